@@ -1,5 +1,6 @@
 #include "engine/numeric/RoundTripText.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -15,7 +16,8 @@ std::string Layout(bool negative, std::string_view digits, int exponent, int pla
     const int count = static_cast<int>(digits.size());
     // "position" counts the digits before the point.
     const int position = exponent + 1;
-    if (position > plainLimit || position < -3) {
+    // As many digits before the point as the type's precision, or as the shortest form has.
+    if (position > std::max(count, plainLimit) || position < -3) {
         text += digits.substr(0, 1);
         if (count > 1) {
             text += '.';
