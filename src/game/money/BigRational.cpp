@@ -125,29 +125,14 @@ BigRational::BigRational(std::string_view value) {
     if (IsBlank(value)) {
         throw ArgumentNullError("value");
     }
-    // The first point is taken out; the digits that followed it count as the scale.
-    std::string text(value);
-    long long fractionDigits = 0;
-    if (const auto point = text.find('.'); point != std::string::npos) {
-        text.erase(point, 1);
-        while (point + static_cast<std::size_t>(fractionDigits) < text.size() &&
-               std::isdigit(static_cast<unsigned char>(text[point + static_cast<std::size_t>(fractionDigits)]))) {
-            ++fractionDigits;
-        }
-    }
-    auto [digits, exponent] = BigInteger::ParseWithExponent(text);
-    const long long scale = fractionDigits - exponent;
-    if (scale > std::numeric_limits<int>::max()) {
-        throw OverflowError("Scale out of range: " + std::to_string(scale));
+    // The digits after the point count as the scale, less the exponent. A group
+    // separator after the point or a point inside the exponent is malformed.
+    auto [digits, exponent] = BigInteger::ParseWithPointAndExponent(value);
+    if (-exponent > std::numeric_limits<int>::max()) {
+        throw OverflowError("Scale out of range: " + std::to_string(-exponent));
     }
     unscaledValue_ = std::move(digits);
-    if (scale < 0) {
-        // A positive exponent beyond the fraction: the parser bounds it already.
-        unscaledValue_ = unscaledValue_.MultiplyByPow10(static_cast<int>(-scale));
-        scale_ = 0;
-    } else {
-        scale_ = static_cast<int>(scale);
-    }
+    scale_ = static_cast<int>(-exponent);
     ToNormalForm();
 }
 
