@@ -59,6 +59,18 @@ public:
     std::size_t DigitCount() const;
 
     BigInteger Abs() const { return BigInteger(mpz_class(abs(value_))); }
+    // 10^exponent for the powers that fit a machine word (exponent 0 to 19).
+    static constexpr int kSmallPow10Count = 20;
+    static constexpr unsigned long SmallPow10(int exponent) {
+        unsigned long value = 1;
+        for (int i = 0; i < exponent; ++i) {
+            value *= 10;
+        }
+        return value;
+    }
+    // out = value x 10^exponent on raw GMP integers (out may be value); exponent >= 0.
+    static void MultiplyByPow10(mpz_ptr out, mpz_srcptr value, int exponent);
+
     // value x 10^exponent and value / 10^exponent (truncated); exponent must not be negative.
     BigInteger MultiplyByPow10(int exponent) const;
     BigInteger DivideByPow10(int exponent) const;

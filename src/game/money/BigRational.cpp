@@ -33,12 +33,8 @@ void CheckScale(long long scale) {
 // value / 10^digits rounded half away from zero, in place.
 void RoundHalfAwayFromZero(mpz_class& value, int digits) {
     const mpz_ptr raw = value.get_mpz_t();
-    if (digits < 20) {
-        // The divisor fits a machine word.
-        unsigned long divisor = 1;
-        for (int i = 0; i < digits; ++i) {
-            divisor *= 10;
-        }
+    if (digits < BigInteger::kSmallPow10Count) {
+        const unsigned long divisor = BigInteger::SmallPow10(digits);
         if (mpz_sgn(raw) < 0) {
             mpz_sub_ui(raw, raw, divisor / 2);
         } else {
@@ -62,21 +58,6 @@ void RoundHalfAwayFromZero(mpz_class& value, int digits) {
         mpz_add(raw, raw, half.get_mpz_t());
     }
     mpz_tdiv_q(raw, raw, divisor.get_mpz_t());
-}
-
-// out = value x 10^exponent (exponent > 0).
-void MultiplyByPow10Into(mpz_ptr out, mpz_srcptr value, int exponent) {
-    if (exponent < 20) {
-        unsigned long factor = 1;
-        for (int i = 0; i < exponent; ++i) {
-            factor *= 10;
-        }
-        mpz_mul_ui(out, value, factor);
-        return;
-    }
-    mpz_class factor;
-    mpz_ui_pow_ui(factor.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
-    mpz_mul(out, value, factor.get_mpz_t());
 }
 
 // Digits with a point before the last "decimals" of them, "0." and zeros when the
@@ -254,6 +235,7 @@ std::string BigRational::ToString(std::string_view format) const {
 std::string BigRational::ToFixedString(int decimals) const {
     // A negative count has no meaning here; it is read as none.
     decimals = std::max(decimals, 0);
+    CheckScale(decimals);
     return WithSign(UnscaledAt(decimals), decimals);
 }
 
@@ -311,10 +293,10 @@ BigRational BigRational::AddOrSubtract(const BigRational& a, const BigRational& 
     if (a.scale_ == b.scale_) {
         combine(out, left, right);
     } else if (a.scale_ < b.scale_) {
-        MultiplyByPow10Into(out, left, b.scale_ - a.scale_);
+        BigInteger::MultiplyByPow10(out, left, b.scale_ - a.scale_);
         combine(out, out, right);
     } else {
-        MultiplyByPow10Into(out, right, a.scale_ - b.scale_);
+        BigInteger::MultiplyByPow10(out, right, a.scale_ - b.scale_);
         combine(out, left, out);
     }
     result.scale_ = std::max(a.scale_, b.scale_);
@@ -349,13 +331,13 @@ BigRational operator/(const BigRational& a, const BigRational& b) {
     BigRational result;
     const mpz_ptr out = result.unscaledValue_.Raw().get_mpz_t();
     if (shift > 0) {
-        MultiplyByPow10Into(out, a.unscaledValue_.Raw().get_mpz_t(), shift);
+        BigInteger::MultiplyByPow10(out, a.unscaledValue_.Raw().get_mpz_t(), shift);
         mpz_tdiv_q(out, out, b.unscaledValue_.Raw().get_mpz_t());
     } else if (shift == 0) {
         mpz_tdiv_q(out, a.unscaledValue_.Raw().get_mpz_t(), b.unscaledValue_.Raw().get_mpz_t());
     } else {
         mpz_class divisor;
-        MultiplyByPow10Into(divisor.get_mpz_t(), b.unscaledValue_.Raw().get_mpz_t(), -shift);
+        BigInteger::MultiplyByPow10(divisor.get_mpz_t(), b.unscaledValue_.Raw().get_mpz_t(), -shift);
         mpz_tdiv_q(out, a.unscaledValue_.Raw().get_mpz_t(), divisor.get_mpz_t());
     }
     result.scale_ = BigRational::kPrecision;

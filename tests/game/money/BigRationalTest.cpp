@@ -309,6 +309,19 @@ TEST(BigRational, AssetMirrorKeepsTheStoredForm) {
     ExpectFields(damaged, "0", 0);
 }
 
+TEST(BigRational, SettersTakeFieldsAsGivenWithinTheScaleLimit) {
+    BigRational value;
+    value.SetUnscaledValue(BigInteger(5));
+    value.SetScale(-2);
+    EXPECT_EQ(value.ToString(), "500");
+    EXPECT_EQ(value.ToFixedString(1), "500.0");
+    EXPECT_EQ(value.GetIntegerPart(), BigInteger(500));
+    ExpectFields(value + BigRational(1), "501", 0);
+    ExpectFields(value / BigRational(4), "125", 0);
+    EXPECT_THROW(value.SetScale(BigRational::kScaleLimit + 1), Quelt::OverflowError);
+    EXPECT_EQ(value.Scale(), -2);
+}
+
 struct FormatCase {
     const char* value;
     const char* format;
@@ -338,6 +351,11 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"7", "E", "7.E0"}, FormatCase{"0", "E", "0.E0"}, FormatCase{"0.005", "E", "0.005E0"},
         FormatCase{"0.00012", "E2", "0.00E0"}, FormatCase{"1234567890123", "E", "1.234567E12"},
         FormatCase{"19.99", "E1", "1.9E1"}));
+
+TEST(BigRational, FixedFormRefusesUnboundedPadding) {
+    EXPECT_THROW(BigRational(1).ToString("F2000000000"), Quelt::OverflowError);
+    EXPECT_EQ(BigRational(1).ToFixedString(BigRational::kScaleLimit).size(), 2u + BigRational::kScaleLimit);
+}
 
 TEST(BigRational, ScientificFormOfTheStoredZeroAndCarry) {
     EXPECT_EQ(BigRational("0.0000000000000004").ToScientificString(6), "0.E0");
