@@ -3,34 +3,9 @@
 #include "engine/numeric/NumberScanner.hpp"
 #include "engine/numeric/NumericErrors.hpp"
 
-#include <array>
-
 namespace Engine {
 
 namespace {
-
-constexpr std::array<unsigned long, 20> kSmallPowersOfTen = {
-    1UL,
-    10UL,
-    100UL,
-    1000UL,
-    10000UL,
-    100000UL,
-    1000000UL,
-    10000000UL,
-    100000000UL,
-    1000000000UL,
-    10000000000UL,
-    100000000000UL,
-    1000000000000UL,
-    10000000000000UL,
-    100000000000000UL,
-    1000000000000000UL,
-    10000000000000000UL,
-    100000000000000000UL,
-    1000000000000000000UL,
-    10000000000000000000UL,
-};
 
 // Digits of a scanned number as an integer; the scanner gives only '0'-'9'.
 mpz_class DigitsToInteger(const ScannedNumber& number) {
@@ -77,18 +52,23 @@ BigInteger BigInteger::Pow10(int exponent) {
     return result.MultiplyByPow10(exponent);
 }
 
+void BigInteger::MultiplyByPow10(mpz_ptr out, mpz_srcptr value, int exponent) {
+    if (exponent < kSmallPow10Count) {
+        mpz_mul_ui(out, value, SmallPow10(exponent));
+        return;
+    }
+    mpz_class factor;
+    mpz_ui_pow_ui(factor.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
+    mpz_mul(out, value, factor.get_mpz_t());
+}
+
 BigInteger BigInteger::MultiplyByPow10(int exponent) const {
     if (exponent <= 0) {
         return *this;
     }
-    mpz_class result;
-    if (exponent < static_cast<int>(kSmallPowersOfTen.size())) {
-        mpz_mul_ui(result.get_mpz_t(), value_.get_mpz_t(), kSmallPowersOfTen[static_cast<std::size_t>(exponent)]);
-    } else {
-        mpz_ui_pow_ui(result.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
-        result *= value_;
-    }
-    return BigInteger(std::move(result));
+    BigInteger result;
+    MultiplyByPow10(result.value_.get_mpz_t(), value_.get_mpz_t(), exponent);
+    return result;
 }
 
 BigInteger BigInteger::DivideByPow10(int exponent) const {
@@ -96,8 +76,8 @@ BigInteger BigInteger::DivideByPow10(int exponent) const {
         return *this;
     }
     mpz_class result;
-    if (exponent < static_cast<int>(kSmallPowersOfTen.size())) {
-        mpz_tdiv_q_ui(result.get_mpz_t(), value_.get_mpz_t(), kSmallPowersOfTen[static_cast<std::size_t>(exponent)]);
+    if (exponent < kSmallPow10Count) {
+        mpz_tdiv_q_ui(result.get_mpz_t(), value_.get_mpz_t(), SmallPow10(exponent));
     } else {
         mpz_class divisor;
         mpz_ui_pow_ui(divisor.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
@@ -123,7 +103,15 @@ std::optional<BigInteger> BigInteger::TryParse(std::string_view text) {
 }
 
 ScaledInteger BigInteger::ParseWithExponent(std::string_view text) {
-    const auto number = ScanNumber(text, NumberStyles::IntegerWithExponent);
+    return ParseScaled(text, NumberStyles::IntegerWithExponent);
+}
+
+ScaledInteger BigInteger::ParseWithPointAndExponent(std::string_view text) {
+    return ParseScaled(text, NumberStyles::IntegerWithExponent | NumberStyles::AllowDecimalPoint);
+}
+
+ScaledInteger BigInteger::ParseScaled(std::string_view text, NumberStyles styles) {
+    const auto number = ScanNumber(text, styles);
     if (!number) {
         throw FormatError("The value could not be parsed.");
     }
@@ -131,14 +119,14 @@ ScaledInteger BigInteger::ParseWithExponent(std::string_view text) {
         return {};
     }
     const auto digitCount = static_cast<std::int64_t>(number->digits.size());
-    if (number->exponent > kMaxParsedDigits - digitCount || number->exponent < -kMaxParsedDigits) {
+    if (number->Power() > kMaxParsedDigits - digitCount || number->exponent < -kMaxParsedDigits) {
         throw OverflowError("Value was either too large or too small for a BigInteger.");
     }
     BigInteger value(DigitsToInteger(*number));
-    if (number->exponent > 0) {
-        return {value.MultiplyByPow10(static_cast<int>(number->exponent)), 0};
+    if (number->Power() > 0) {
+        return {value.MultiplyByPow10(static_cast<int>(number->Power())), 0};
     }
-    return {std::move(value), number->exponent};
+    return {std::move(value), number->Power()};
 }
 
 bool BigInteger::IsDivisibleBy(const BigInteger& divisor) const {

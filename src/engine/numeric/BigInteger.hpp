@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/numeric/NumberStyles.hpp"
+
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -42,6 +44,10 @@ public:
     // one is applied. Throws FormatError for malformed text and OverflowError for an
     // exponent beyond kMaxParsedDigits.
     static ScaledInteger ParseWithExponent(std::string_view text);
+    // The same with one "." point before the exponent part; the digits after it lower
+    // the exponent, so "1.6E-05" is 16 with exponent -6. Group separators may stand
+    // only before the point.
+    static ScaledInteger ParseWithPointAndExponent(std::string_view text);
 
     int Sign() const { return sgn(value_); }
     bool IsZero() const { return sgn(value_) == 0; }
@@ -53,6 +59,18 @@ public:
     std::size_t DigitCount() const;
 
     BigInteger Abs() const { return BigInteger(mpz_class(abs(value_))); }
+    // 10^exponent for the powers that fit a machine word (exponent 0 to 19).
+    static constexpr int kSmallPow10Count = 20;
+    static constexpr unsigned long SmallPow10(int exponent) {
+        unsigned long value = 1;
+        for (int i = 0; i < exponent; ++i) {
+            value *= 10;
+        }
+        return value;
+    }
+    // out = value x 10^exponent on raw GMP integers (out may be value); exponent >= 0.
+    static void MultiplyByPow10(mpz_ptr out, mpz_srcptr value, int exponent);
+
     // value x 10^exponent and value / 10^exponent (truncated); exponent must not be negative.
     BigInteger MultiplyByPow10(int exponent) const;
     BigInteger DivideByPow10(int exponent) const;
@@ -103,6 +121,8 @@ public:
     }
 
 private:
+    static ScaledInteger ParseScaled(std::string_view text, NumberStyles styles);
+
     mpz_class value_;
 };
 

@@ -86,7 +86,8 @@ public:
     // "E<n>": scientific (default 6); empty or any other letter: plain form.
     std::string ToString(std::string_view format) const;
     // Exactly that many digits after the point, rounded half away from zero; a value
-    // that rounds to zero has no sign. With 0 digits no point is written.
+    // that rounds to zero has no sign. With 0 digits no point is written. More digits
+    // than kScaleLimit: OverflowError.
     std::string ToFixedString(int decimals) const;
     // The leading digits with a point after the first, cut (not rounded) to at most
     // decimals digits after it, then "E" and the exponent: 12345 gives "1.2345E4".
@@ -140,6 +141,7 @@ public:
     friend std::weak_ordering operator<=>(const BigRational& a, const BigRational& b) { return a.CompareTo(b) <=> 0; }
 
 private:
+    static BigRational AddOrSubtract(const BigRational& a, const BigRational& b, bool subtract);
     static const char* NotNull(const char* text);
     // Zero gets scale 0; trailing zero digits after the point are dropped; a negative
     // scale is multiplied out.
