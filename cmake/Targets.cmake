@@ -3,11 +3,12 @@
 # CMake edit.
 
 function(brindlewood_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic
         -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual -Werror)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-        # g++ 12 reports impossible overlaps inside std::string's inlined copies at -O2 and above.
-        target_compile_options(${target} PRIVATE -Wno-restrict)
+        # -Wshadow=local is g++ only. g++ 12 also reports impossible overlaps inside std::string's
+        # inlined copies at -O2 and above.
+        target_compile_options(${target} PRIVATE -Wshadow=local -Wno-restrict)
     endif()
 endfunction()
 
