@@ -43,7 +43,6 @@ bool IsColourEmoji(const std::string& icon) {
 struct TutorialRun {
     int taps = 0;
     BigRational money;
-    int health = 0;
     int energy = 0;
     int hunger = 0;
     bool hungerWarned = false;
@@ -54,11 +53,11 @@ TutorialRun WorkUntilHungry(const GameConfiguration& configuration) {
     const Job& job = configuration.Jobs().front();
     const int maxHunger = configuration.GetResilienceValueData(0).MaxHunger;
     TutorialRun run;
-    run.health = configuration.GetVitalityValueData(0).MaxHealth;
     run.energy = configuration.GetStaminaValueData(0).MaxEnergy;
     run.hunger = maxHunger;
     const double multiplier = static_cast<double>(configuration.GetPrestigeLevelData(0).Multiplier);
-    // The work screen refuses a tap without the job's energy; each finished tap pays, then costs.
+    // The work screen refuses a tap without the job's energy; each finished tap pays, then costs
+    // (the guard stops a job that costs no energy).
     while (run.energy >= job.EnergyCost && run.taps < 10000) {
         ++run.taps;
         run.money += job.BaseSalary * multiplier;
