@@ -203,21 +203,22 @@ Json RowTables(const SheetTables& tables) {
     return asset;
 }
 
+ColumnKind KindOf(const SheetTable& table, std::string_view column) {
+    for (const ColumnLayout& c : table.Layout().columns) {
+        if (c.column.ColumnName == column) {
+            return c.kind;
+        }
+    }
+    return ColumnKind::Text;
+}
+
 // A table of plain rows: each column (sheet name) becomes a field (asset name).
 Json PlainRows(const SheetTable& table, const std::vector<std::pair<const char*, const char*>>& fields) {
     Json list = Json::array();
     for (const auto& r : table.Rows()) {
         Json row = Json::object();
         for (const auto& [column, field] : fields) {
-            const ColumnKind kind = [&] {
-                for (const ColumnLayout& c : table.Layout().columns) {
-                    if (c.column.ColumnName == column) {
-                        return c.kind;
-                    }
-                }
-                return ColumnKind::Text;
-            }();
-            if (kind == ColumnKind::Money) {
+            if (KindOf(table, column) == ColumnKind::Money) {
                 row[field] = Money(table, r, column);
             } else {
                 row[field] = table.Int(r, column);
