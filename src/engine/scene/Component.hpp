@@ -24,6 +24,7 @@ class SceneObject;
 //   effectively active and the component enabled; every OnCreate of a loading scene runs first.
 // - OnFrame runs every frame after that; routines resume after it, then tweens update, then
 //   OnAfterFrame runs.
+// - OnParentChanged and OnChildrenChanged tell created components of changes to the tree.
 // - OnDestroy runs when a destruction takes effect (end of frame), after OnDisable, for
 //   components whose OnCreate ran.
 //
@@ -61,6 +62,11 @@ public:
     virtual std::unique_ptr<Component> Clone() const;
     // Re-points references to objects of a cloned subtree at their copies.
     virtual void RemapReferences(const CloneMap& map);
+
+    // The object's parent changed (not while the object is being destroyed).
+    virtual void OnParentChanged() {}
+    // A child of the object was added, removed or moved in the child order.
+    virtual void OnChildrenChanged() {}
 
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}

@@ -200,16 +200,42 @@ std::vector<std::unique_ptr<SceneObject>>& Scene::ListOf(SceneObject* parentObje
 
 void Scene::AdoptObject(std::unique_ptr<SceneObject> object, SceneObject* newParent) {
     object->parent = newParent;
+    SceneObject& adopted = *object;
     ListOf(newParent).push_back(std::move(object));
+    adopted.RefreshActiveInHierarchy();
+    NotifyChildrenChanged(newParent);
+}
+
+void Scene::NotifyChildrenChanged(SceneObject* parentObject) {
+    if (parentObject == nullptr) {
+        return;
+    }
+    for (std::size_t i = 0; i < parentObject->components.size(); ++i) {
+        Component& component = *parentObject->components[i];
+        if (component.created && !component.destroyed) {
+            Invoke(component, [&component] { component.OnChildrenChanged(); });
+        }
+    }
+}
+
+void Scene::NotifyParentChanged(SceneObject& object) {
+    for (std::size_t i = 0; i < object.components.size(); ++i) {
+        Component& component = *object.components[i];
+        if (component.created && !component.destroyed) {
+            Invoke(component, [&component] { component.OnParentChanged(); });
+        }
+    }
 }
 
 std::unique_ptr<SceneObject> Scene::DetachObject(SceneObject& object) {
-    auto& siblings = ListOf(object.parent);
+    SceneObject* formerParent = object.parent;
+    auto& siblings = ListOf(formerParent);
     for (auto it = siblings.begin(); it != siblings.end(); ++it) {
         if (it->get() == &object) {
             std::unique_ptr<SceneObject> detached = std::move(*it);
             siblings.erase(it);
             detached->parent = nullptr;
+            NotifyChildrenChanged(formerParent);
             return detached;
         }
     }

@@ -98,6 +98,8 @@ private:
     std::unique_ptr<SceneObject> DetachObject(SceneObject& object);
     std::unique_ptr<SceneObject> CopySubtree(const SceneObject& original, CloneMap& map);
 
+    void NotifyChildrenChanged(SceneObject* parentObject);
+    void NotifyParentChanged(SceneObject& object);
     void OnObjectActivated(SceneObject& object);
     void OnObjectDeactivated(SceneObject& object);
     void NotifyActivated(SceneObject& object);
