@@ -93,15 +93,29 @@ void Scene::Reload() {
 }
 
 void Scene::PerformLoad() {
+    if (loading) {
+        Log::Error("A scene cannot be reloaded while it is being built");
+        return;
+    }
     reloadRequested = false;
     KillRunningWork();
     ClearNow();
     // OnDisable and OnDestroy may have started new work; it dies with the old scene too.
     KillRunningWork();
-    if (builder) {
-        ConstructionScope scope(*this);
-        builder(*this);
+    if (!builder) {
+        return;
     }
+    loading = true;
+    {
+        ConstructionScope scope(*this);
+        try {
+            builder(*this);
+        } catch (const std::exception& error) {
+            // What was built so far stays, so the fault can be seen.
+            Log::Exception(error, "scene builder");
+        }
+    }
+    loading = false;
 }
 
 void Scene::KillRunningWork() {
@@ -131,6 +145,10 @@ SceneObject& Scene::Instantiate(const SceneObject& original, SceneObject* newPar
 }
 
 SceneObject& Scene::InstantiateWithMap(const SceneObject& original, SceneObject* newParent, CloneMap& map) {
+    if (newParent != nullptr && &newParent->GetScene() != this) {
+        Log::Error("A parent from another scene was given; the copy becomes a root", original.GetName());
+        newParent = nullptr;
+    }
     ConstructionScope scope(*this);
     std::unique_ptr<SceneObject> copy = CopySubtree(original, map);
     copy->Visit([&map](SceneObject& object) {

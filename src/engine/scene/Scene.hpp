@@ -138,6 +138,7 @@ private:
     std::vector<Ref<Component>> componentDestroyQueue;
     std::vector<DelayedDestroy> delayedDestroys;
     bool reloadRequested = false;
+    bool loading = false;
 };
 
 template <class Visitor> void Scene::VisitAll(Visitor&& visitor, bool includeInactive) const {
