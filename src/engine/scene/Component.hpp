@@ -29,7 +29,7 @@ class SceneObject;
 //   components whose OnCreate ran.
 //
 // Cloning: a component whose type can be copied is cloned with its copy constructor, so every
-// field is copied (wrap run-time-only members in RuntimeField). Override RemapReferences to
+// field is copied (wrap run-time-only members, such as running tweens, in RuntimeField). Override RemapReferences to
 // re-point Ref members at the copy; override Clone for a type that cannot be copied.
 class Component : public Object {
 public:
@@ -50,6 +50,8 @@ public:
     // resumes on later frames. Routines stop when this component's object becomes inactive or
     // is destroyed. Starting on an inactive object logs an error and gives an empty handle.
     RoutineHandle StartRoutine(Routine routine);
+    // Stops one of this component's routines; a handle of another component's routine (one
+    // copied into a clone, say) is ignored.
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
     bool IsRoutineRunning(RoutineHandle handle) const;
