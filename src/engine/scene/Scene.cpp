@@ -442,8 +442,9 @@ void Scene::RunEndOfFrame() {
             RequestDestroy(*object);
         }
     }
-    // Destruction notifications may ask for more destruction; it happens in this frame too.
-    while (!destroyQueue.empty() || !componentDestroyQueue.empty()) {
+    // Destruction notifications may ask for more destruction; it happens in this frame too, up to
+    // a bound that only a chain without end reaches (the rest waits for the next frame).
+    for (int pass = 0; pass < 256 && (!destroyQueue.empty() || !componentDestroyQueue.empty()); ++pass) {
         std::vector<Ref<Component>> components;
         components.swap(componentDestroyQueue);
         for (const Ref<Component>& entry : components) {
