@@ -70,17 +70,6 @@ public:
 
     std::string Take() { return std::move(out); }
 
-private:
-    void Array(const JsonArray& array, int depth) {
-        out += '[';
-        bool first = true;
-        for (const JsonValue& item : array) {
-            Separator(first, depth + 1);
-            Value(item, depth + 1);
-        }
-        Close(array.Empty(), depth, ']');
-    }
-
     void Object(const JsonObject& object, int depth) {
         out += '{';
         bool first = true;
@@ -91,6 +80,17 @@ private:
             Value(member.value, depth + 1);
         }
         Close(object.Empty(), depth, '}');
+    }
+
+private:
+    void Array(const JsonArray& array, int depth) {
+        out += '[';
+        bool first = true;
+        for (const JsonValue& item : array) {
+            Separator(first, depth + 1);
+            Value(item, depth + 1);
+        }
+        Close(array.Empty(), depth, ']');
     }
 
     void Separator(bool& first, int depth) {
@@ -175,6 +175,12 @@ private:
 std::string JsonWriter::Write(const JsonValue& value, bool indented) {
     TextWriter writer(indented);
     writer.Value(value, 0);
+    return writer.Take();
+}
+
+std::string JsonWriter::Write(const JsonObject& object, bool indented) {
+    TextWriter writer(indented);
+    writer.Object(object, 0);
     return writer.Take();
 }
 

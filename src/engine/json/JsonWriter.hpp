@@ -13,6 +13,7 @@ class JsonWriter {
 public:
     // Compact, or indented by 4 spaces per level with one member or element per line.
     static std::string Write(const JsonValue& value, bool indented);
+    static std::string Write(const JsonObject& object, bool indented);
 };
 
 } // namespace Engine
