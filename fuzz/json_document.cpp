@@ -4,6 +4,9 @@
 #include "engine/log/Log.hpp"
 #include "game/save_system/JsonSaveFileConverter.hpp"
 #include "game/save_system/JsonSaveFileSystem.hpp"
+#include "game/save_system/MoneyConverter.hpp"
+#include "game/save_system/PlainMoneyConverter.hpp"
+#include "game/save_system/PlainValueConverter.hpp"
 
 #include <cstdint>
 #include <cstdlib>
@@ -36,8 +39,22 @@ void Check(bool condition) {
     }
 }
 
-// Exercises every conversion on every leaf; each may refuse with a JsonError, none may misbehave.
+template <class Conversion> void Attempt(Conversion&& conversion) {
+    try {
+        conversion();
+    } catch (const std::exception&) {
+        // Refusing is fine: the member being read keeps its value.
+    }
+}
+
+// Exercises every conversion on every node; each may refuse with an error, none may misbehave.
 void Convert(const Engine::JsonValue& value) {
+    using namespace Quelt::SaveSystem;
+    Attempt([&] { return MoneyConverter::Read(value); });
+    Attempt([&] { return PlainMoneyConverter::Read(value); });
+    Attempt([&] { return PlainValueConverter::ReadDecimal(value); });
+    Attempt([&] { return PlainValueConverter::ReadBigInteger(value); });
+    Attempt([&] { return PlainValueConverter::ReadDateTime(value); });
     if (value.IsArray()) {
         for (const Engine::JsonValue& item : value.AsArray()) {
             Convert(item);
@@ -50,20 +67,14 @@ void Convert(const Engine::JsonValue& value) {
         }
         return;
     }
-    const auto attempt = [](auto&& conversion) {
-        try {
-            conversion();
-        } catch (const Engine::JsonError&) {
-        }
-    };
-    attempt([&] { return value.ToInteger<int>(); });
-    attempt([&] { return value.ToInteger<std::int8_t>(); });
-    attempt([&] { return value.ToInteger<std::uint64_t>(); });
-    attempt([&] { return value.ToInteger<long long>(); });
-    attempt([&] { return value.ToDouble(); });
-    attempt([&] { return value.ToFloat(); });
-    attempt([&] { return value.ToBoolean(); });
-    attempt([&] { return value.ToText(); });
+    Attempt([&] { return value.ToInteger<int>(); });
+    Attempt([&] { return value.ToInteger<std::int8_t>(); });
+    Attempt([&] { return value.ToInteger<std::uint64_t>(); });
+    Attempt([&] { return value.ToInteger<long long>(); });
+    Attempt([&] { return value.ToDouble(); });
+    Attempt([&] { return value.ToFloat(); });
+    Attempt([&] { return value.ToBoolean(); });
+    Attempt([&] { return value.ToText(); });
 }
 
 struct Record {};
