@@ -35,7 +35,7 @@ public:
 
     Statement& BindText(int index, std::string_view text) {
         // The text outlives the step that reads it, so SQLite need not copy it.
-        Check(sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), nullptr));
+        Check(sqlite3_bind_text64(statement, index, text.data(), text.size(), nullptr, SQLITE_UTF8));
         return *this;
     }
     Statement& BindInt(int index, int value) {

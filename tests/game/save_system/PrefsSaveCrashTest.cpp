@@ -40,13 +40,19 @@ JsonValue DocumentNumber(long sequence) {
     return JsonValue(std::move(document));
 }
 
-[[noreturn]] void SaveForever(const std::filesystem::path& folder, long firstSequence) {
+// Saves documents from firstSequence on until killed; writes a byte to `saved` after the first save.
+[[noreturn]] void SaveForever(const std::filesystem::path& folder, long firstSequence, int saved) {
     try {
         Engine::PreferenceStore store(folder);
         SaveSystemTests::SaveRecord target;
         auto system = SaveSystemTests::MakeSaveFileSystem(
             std::make_unique<Quelt::SaveSystem::PrefsSerializationContext>(store, Key), target);
-        for (long sequence = firstSequence;; ++sequence) {
+        system->Save(RecordNumber(firstSequence));
+        const char byte = 1;
+        if (write(saved, &byte, 1) != 1) {
+            _exit(1);
+        }
+        for (long sequence = firstSequence + 1;; ++sequence) {
             system->Save(RecordNumber(sequence));
         }
     } catch (...) {
@@ -60,13 +66,23 @@ TEST(PrefsSaveCrash, KilledWhileSavingLeavesOneWholeWrittenDocument) {
     std::uniform_int_distribution<int> delayMicroseconds(0, 25000);
     long nextSequence = 0;
     long previousSequence = -1;
-    int killsAfterASave = 0;
     for (int kill = 0; kill < 200; ++kill) {
+        int saved[2];
+        ASSERT_EQ(pipe(saved), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            SaveForever(folder.Path(), nextSequence);
+            close(saved[0]);
+            SaveForever(folder.Path(), nextSequence, saved[1]);
         }
+        close(saved[1]);
+        // Every other process is killed only after its first save: then a newer document must be found.
+        const bool afterFirstSave = kill % 2 == 0;
+        if (afterFirstSave) {
+            char byte = 0;
+            ASSERT_EQ(read(saved[0], &byte, 1), 1) << "the saving process failed at kill " << kill;
+        }
+        close(saved[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
         int status = 0;
@@ -78,6 +94,7 @@ TEST(PrefsSaveCrash, KilledWhileSavingLeavesOneWholeWrittenDocument) {
         ASSERT_TRUE(store.IsPersistent()) << "kill " << kill;
         EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
         if (!store.HasKey(Key)) {
+            ASSERT_FALSE(afterFirstSave) << "the first save of the process was lost at kill " << kill;
             ASSERT_EQ(previousSequence, -1) << "a stored save vanished at kill " << kill;
             continue;
         }
@@ -88,12 +105,13 @@ TEST(PrefsSaveCrash, KilledWhileSavingLeavesOneWholeWrittenDocument) {
         const long storedSequence = sequence->ToInteger<long>();
         // Each process starts numbering after every number an earlier one could have reached.
         ASSERT_GE(storedSequence, previousSequence) << "kill " << kill;
+        if (afterFirstSave) {
+            ASSERT_GE(storedSequence, nextSequence) << "the first save of the process was lost at kill " << kill;
+        }
         ASSERT_EQ(*stored, DocumentNumber(storedSequence)) << "kill " << kill;
-        killsAfterASave += storedSequence > previousSequence ? 1 : 0;
         previousSequence = storedSequence;
         nextSequence = storedSequence + 1'000'000;
     }
-    EXPECT_GT(killsAfterASave, 100);
 }
 
 } // namespace
