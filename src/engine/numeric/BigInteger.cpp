@@ -123,7 +123,15 @@ std::optional<BigInteger> BigInteger::TryParse(std::string_view text) {
 }
 
 ScaledInteger BigInteger::ParseWithExponent(std::string_view text) {
-    const auto number = ScanNumber(text, NumberStyles::IntegerWithExponent);
+    return ParseScaled(text, NumberStyles::IntegerWithExponent);
+}
+
+ScaledInteger BigInteger::ParseWithPointAndExponent(std::string_view text) {
+    return ParseScaled(text, NumberStyles::IntegerWithExponent | NumberStyles::AllowDecimalPoint);
+}
+
+ScaledInteger BigInteger::ParseScaled(std::string_view text, NumberStyles styles) {
+    const auto number = ScanNumber(text, styles);
     if (!number) {
         throw FormatError("The value could not be parsed.");
     }
@@ -131,14 +139,14 @@ ScaledInteger BigInteger::ParseWithExponent(std::string_view text) {
         return {};
     }
     const auto digitCount = static_cast<std::int64_t>(number->digits.size());
-    if (number->exponent > kMaxParsedDigits - digitCount || number->exponent < -kMaxParsedDigits) {
+    if (number->Power() > kMaxParsedDigits - digitCount || number->exponent < -kMaxParsedDigits) {
         throw OverflowError("Value was either too large or too small for a BigInteger.");
     }
     BigInteger value(DigitsToInteger(*number));
-    if (number->exponent > 0) {
-        return {value.MultiplyByPow10(static_cast<int>(number->exponent)), 0};
+    if (number->Power() > 0) {
+        return {value.MultiplyByPow10(static_cast<int>(number->Power())), 0};
     }
-    return {std::move(value), number->exponent};
+    return {std::move(value), number->Power()};
 }
 
 bool BigInteger::IsDivisibleBy(const BigInteger& divisor) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/numeric/NumberStyles.hpp"
+
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -42,6 +44,10 @@ public:
     // one is applied. Throws FormatError for malformed text and OverflowError for an
     // exponent beyond kMaxParsedDigits.
     static ScaledInteger ParseWithExponent(std::string_view text);
+    // The same with one "." point before the exponent part; the digits after it lower
+    // the exponent, so "1.6E-05" is 16 with exponent -6. Group separators may stand
+    // only before the point.
+    static ScaledInteger ParseWithPointAndExponent(std::string_view text);
 
     int Sign() const { return sgn(value_); }
     bool IsZero() const { return sgn(value_) == 0; }
@@ -103,6 +109,8 @@ public:
     }
 
 private:
+    static ScaledInteger ParseScaled(std::string_view text, NumberStyles styles);
+
     mpz_class value_;
 };
 

@@ -200,19 +200,26 @@ bool IsStandardFormat(std::string_view format, char& letter, int& digits) {
     return true;
 }
 
+// Sign and digits, padded with zeros to at least minDigits.
+std::string IntegerText(const DecimalDigits& value, int minDigits) {
+    std::string text = value.negative ? "-" : "";
+    const std::size_t count = value.digits.empty() ? 1 : value.digits.size();
+    if (static_cast<int>(count) < minDigits) {
+        text.append(static_cast<std::size_t>(minDigits) - count, '0');
+    }
+    text.append(value.digits.empty() ? std::string_view("0") : std::string_view(value.digits));
+    return text;
+}
+
 std::string FormatInteger(DecimalDigits value, std::string_view format) {
     if (format.empty()) {
-        return (value.negative ? "-" : "") + (value.digits.empty() ? std::string("0") : value.digits);
+        return IntegerText(value, 0);
     }
     char letter = 0;
     int digits = 0;
     if (IsStandardFormat(format, letter, digits)) {
         if (letter == 'D') {
-            std::string text = value.digits.empty() ? "0" : value.digits;
-            if (static_cast<int>(text.size()) < digits) {
-                text.insert(0, static_cast<std::size_t>(digits) - text.size(), '0');
-            }
-            return (value.negative ? "-" : "") + text;
+            return IntegerText(value, digits);
         }
         if (letter == 'F' || letter == 'N') {
             const int fraction = digits < 0 ? 2 : digits;

@@ -30,16 +30,53 @@ void CheckScale(long long scale) {
     }
 }
 
-// |value| / 10^digits rounded half away from zero, with the value's sign.
-BigInteger RoundHalfAwayFromZero(const BigInteger& value, int digits) {
-    // A magnitude with fewer digits than are cut off lies below half of the divisor.
-    if (static_cast<long long>(value.DigitCount()) < digits) {
-        return {};
+// value / 10^digits rounded half away from zero, in place.
+void RoundHalfAwayFromZero(mpz_class& value, int digits) {
+    const mpz_ptr raw = value.get_mpz_t();
+    if (digits < 20) {
+        // The divisor fits a machine word.
+        unsigned long divisor = 1;
+        for (int i = 0; i < digits; ++i) {
+            divisor *= 10;
+        }
+        if (mpz_sgn(raw) < 0) {
+            mpz_sub_ui(raw, raw, divisor / 2);
+        } else {
+            mpz_add_ui(raw, raw, divisor / 2);
+        }
+        mpz_tdiv_q_ui(raw, raw, divisor);
+        return;
     }
-    const BigInteger divisor = BigInteger::Pow10(digits);
-    BigInteger half = divisor.DivideByPow10(1) * BigInteger(5);
-    BigInteger adjusted = value.IsNegative() ? value - half : value + half;
-    return adjusted / divisor;
+    // A magnitude with fewer digits than are cut off lies below half of the divisor.
+    // (The digit count may be overstated by one, which only skips this shortcut.)
+    if (mpz_sizeinbase(raw, 10) < static_cast<std::size_t>(digits)) {
+        mpz_set_ui(raw, 0);
+        return;
+    }
+    mpz_class divisor;
+    mpz_ui_pow_ui(divisor.get_mpz_t(), 10, static_cast<unsigned long>(digits));
+    const mpz_class half = divisor / 2;
+    if (mpz_sgn(raw) < 0) {
+        mpz_sub(raw, raw, half.get_mpz_t());
+    } else {
+        mpz_add(raw, raw, half.get_mpz_t());
+    }
+    mpz_tdiv_q(raw, raw, divisor.get_mpz_t());
+}
+
+// out = value x 10^exponent (exponent > 0).
+void MultiplyByPow10Into(mpz_ptr out, mpz_srcptr value, int exponent) {
+    if (exponent < 20) {
+        unsigned long factor = 1;
+        for (int i = 0; i < exponent; ++i) {
+            factor *= 10;
+        }
+        mpz_mul_ui(out, value, factor);
+        return;
+    }
+    mpz_class factor;
+    mpz_ui_pow_ui(factor.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
+    mpz_mul(out, value, factor.get_mpz_t());
 }
 
 // Digits with a point before the last "decimals" of them, "0." and zeros when the
@@ -59,8 +96,14 @@ std::string PlaceDecimalPoint(std::string digits, int decimals) {
 }
 
 std::string WithSign(const BigInteger& value, int decimals) {
-    const std::string text = PlaceDecimalPoint(value.Abs().ToString(), decimals);
-    return value.IsNegative() ? "-" + text : text;
+    std::string digits = value.ToString();
+    if (!value.IsNegative()) {
+        return PlaceDecimalPoint(std::move(digits), decimals);
+    }
+    digits.erase(0, 1);
+    std::string text = PlaceDecimalPoint(std::move(digits), decimals);
+    text.insert(0, 1, '-');
+    return text;
 }
 
 bool IsFinite(double value) {
@@ -82,29 +125,14 @@ BigRational::BigRational(std::string_view value) {
     if (IsBlank(value)) {
         throw ArgumentNullError("value");
     }
-    // The first point is taken out; the digits that followed it count as the scale.
-    std::string text(value);
-    long long fractionDigits = 0;
-    if (const auto point = text.find('.'); point != std::string::npos) {
-        text.erase(point, 1);
-        while (point + static_cast<std::size_t>(fractionDigits) < text.size() &&
-               std::isdigit(static_cast<unsigned char>(text[point + static_cast<std::size_t>(fractionDigits)]))) {
-            ++fractionDigits;
-        }
-    }
-    auto [digits, exponent] = BigInteger::ParseWithExponent(text);
-    const long long scale = fractionDigits - exponent;
-    if (scale > std::numeric_limits<int>::max()) {
-        throw OverflowError("Scale out of range: " + std::to_string(scale));
+    // The digits after the point count as the scale, less the exponent. A group
+    // separator after the point or a point inside the exponent is malformed.
+    auto [digits, exponent] = BigInteger::ParseWithPointAndExponent(value);
+    if (-exponent > std::numeric_limits<int>::max()) {
+        throw OverflowError("Scale out of range: " + std::to_string(-exponent));
     }
     unscaledValue_ = std::move(digits);
-    if (scale < 0) {
-        // A positive exponent beyond the fraction: the parser bounds it already.
-        unscaledValue_ = unscaledValue_.MultiplyByPow10(static_cast<int>(-scale));
-        scale_ = 0;
-    } else {
-        scale_ = static_cast<int>(scale);
-    }
+    scale_ = static_cast<int>(-exponent);
     ToNormalForm();
 }
 
@@ -171,13 +199,15 @@ void BigRational::LimitPrecision(int maxDigits) {
     if (scale_ <= maxDigits) {
         return;
     }
-    unscaledValue_ = RoundHalfAwayFromZero(unscaledValue_, scale_ - maxDigits);
+    RoundHalfAwayFromZero(unscaledValue_.Raw(), scale_ - maxDigits);
     scale_ = maxDigits;
 }
 
 BigInteger BigRational::UnscaledAt(int decimals) const {
     if (decimals < scale_) {
-        return RoundHalfAwayFromZero(unscaledValue_, scale_ - decimals);
+        BigInteger rounded = unscaledValue_;
+        RoundHalfAwayFromZero(rounded.Raw(), scale_ - decimals);
+        return rounded;
     }
     return unscaledValue_.MultiplyByPow10(decimals - scale_);
 }
@@ -272,41 +302,38 @@ void BigRational::AfterAssetRead() {
     scale_ = scaleSerialized;
 }
 
-BigRational operator+(const BigRational& a, const BigRational& b) {
+BigRational BigRational::AddOrSubtract(const BigRational& a, const BigRational& b, bool subtract) {
+    const auto combine = subtract ? mpz_sub : mpz_add;
     BigRational result;
+    const mpz_ptr out = result.unscaledValue_.Raw().get_mpz_t();
+    const mpz_srcptr left = a.unscaledValue_.Raw().get_mpz_t();
+    const mpz_srcptr right = b.unscaledValue_.Raw().get_mpz_t();
     if (a.scale_ == b.scale_) {
-        result.unscaledValue_ = a.unscaledValue_ + b.unscaledValue_;
-        result.scale_ = a.scale_;
+        combine(out, left, right);
     } else if (a.scale_ < b.scale_) {
-        result.unscaledValue_ = a.unscaledValue_.MultiplyByPow10(b.scale_ - a.scale_) + b.unscaledValue_;
-        result.scale_ = b.scale_;
+        MultiplyByPow10Into(out, left, b.scale_ - a.scale_);
+        combine(out, out, right);
     } else {
-        result.unscaledValue_ = a.unscaledValue_ + b.unscaledValue_.MultiplyByPow10(a.scale_ - b.scale_);
-        result.scale_ = a.scale_;
+        MultiplyByPow10Into(out, right, a.scale_ - b.scale_);
+        combine(out, left, out);
     }
+    result.scale_ = std::max(a.scale_, b.scale_);
     result.ToNormalForm();
     return result;
 }
 
+BigRational operator+(const BigRational& a, const BigRational& b) {
+    return BigRational::AddOrSubtract(a, b, false);
+}
+
 BigRational operator-(const BigRational& a, const BigRational& b) {
-    BigRational result;
-    if (a.scale_ == b.scale_) {
-        result.unscaledValue_ = a.unscaledValue_ - b.unscaledValue_;
-        result.scale_ = a.scale_;
-    } else if (a.scale_ < b.scale_) {
-        result.unscaledValue_ = a.unscaledValue_.MultiplyByPow10(b.scale_ - a.scale_) - b.unscaledValue_;
-        result.scale_ = b.scale_;
-    } else {
-        result.unscaledValue_ = a.unscaledValue_ - b.unscaledValue_.MultiplyByPow10(a.scale_ - b.scale_);
-        result.scale_ = a.scale_;
-    }
-    result.ToNormalForm();
-    return result;
+    return BigRational::AddOrSubtract(a, b, true);
 }
 
 BigRational operator*(const BigRational& a, const BigRational& b) {
     BigRational result;
-    result.unscaledValue_ = a.unscaledValue_ * b.unscaledValue_;
+    mpz_mul(result.unscaledValue_.Raw().get_mpz_t(), a.unscaledValue_.Raw().get_mpz_t(),
+            b.unscaledValue_.Raw().get_mpz_t());
     result.scale_ = a.scale_ + b.scale_;
     result.ToNormalForm();
     return result;
@@ -320,10 +347,16 @@ BigRational operator/(const BigRational& a, const BigRational& b) {
     // taken out of both sides: the truncated quotient is the same.
     const int shift = b.scale_ + BigRational::kPrecision - a.scale_;
     BigRational result;
-    if (shift >= 0) {
-        result.unscaledValue_ = a.unscaledValue_.MultiplyByPow10(shift) / b.unscaledValue_;
+    const mpz_ptr out = result.unscaledValue_.Raw().get_mpz_t();
+    if (shift > 0) {
+        MultiplyByPow10Into(out, a.unscaledValue_.Raw().get_mpz_t(), shift);
+        mpz_tdiv_q(out, out, b.unscaledValue_.Raw().get_mpz_t());
+    } else if (shift == 0) {
+        mpz_tdiv_q(out, a.unscaledValue_.Raw().get_mpz_t(), b.unscaledValue_.Raw().get_mpz_t());
     } else {
-        result.unscaledValue_ = a.unscaledValue_ / b.unscaledValue_.MultiplyByPow10(-shift);
+        mpz_class divisor;
+        MultiplyByPow10Into(divisor.get_mpz_t(), b.unscaledValue_.Raw().get_mpz_t(), -shift);
+        mpz_tdiv_q(out, a.unscaledValue_.Raw().get_mpz_t(), divisor.get_mpz_t());
     }
     result.scale_ = BigRational::kPrecision;
     result.Normalize();

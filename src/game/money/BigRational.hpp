@@ -140,6 +140,7 @@ public:
     friend std::weak_ordering operator<=>(const BigRational& a, const BigRational& b) { return a.CompareTo(b) <=> 0; }
 
 private:
+    static BigRational AddOrSubtract(const BigRational& a, const BigRational& b, bool subtract);
     static const char* NotNull(const char* text);
     // Zero gets scale 0; trailing zero digits after the point are dropped; a negative
     // scale is multiplied out.

@@ -102,6 +102,16 @@ TEST(BigInteger, RefusesExponentsNeedingThousandsOfDigits) {
     EXPECT_EQ(BigInteger::ParseWithExponent("1E4095").value.DigitCount(), 4096u);
 }
 
+TEST(BigInteger, PointBeforeTheExponentLowersIt) {
+    const auto [value, exponent] = BigInteger::ParseWithPointAndExponent(" 1,234.50E-05 ");
+    EXPECT_EQ(value, BigInteger(123450));
+    EXPECT_EQ(exponent, -7);
+    EXPECT_EQ(BigInteger::ParseWithPointAndExponent("1.5E+3").value, BigInteger(1500));
+    EXPECT_THROW(BigInteger::ParseWithPointAndExponent("1.5,000"), Engine::FormatError);
+    EXPECT_THROW(BigInteger::ParseWithPointAndExponent("1E1.5"), Engine::FormatError);
+    EXPECT_THROW(BigInteger::ParseWithPointAndExponent("1.2.3"), Engine::FormatError);
+}
+
 TEST(BigInteger, PlainParseAllowsOnlyWhiteSpaceAndLeadingSign) {
     EXPECT_EQ(BigInteger::Parse(" +17 "), BigInteger(17));
     EXPECT_THROW(BigInteger::Parse("17-"), Engine::FormatError);

@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"0.99999999999999999", "1000000000000000", 15}, TextCase{"0.0000000000000004", "0", 15},
                     TextCase{"1.5E+20", "150000000000000000000", 0}, TextCase{"1.6E-05", "16", 6},
                     TextCase{"1E-05", "1", 5}, TextCase{" 1,234.5 ", "12345", 1}, TextCase{"2.5-", "-25", 1},
-                    TextCase{".5", "5", 1}, TextCase{"5.", "5", 0}, TextCase{"1.000,5", "10005", 3},
+                    TextCase{".5", "5", 1}, TextCase{"5.", "5", 0}, TextCase{"1,.5", "15", 1},
+                    TextCase{"1.E2", "100", 0}, TextCase{"-.5e1", "-5", 0}, TextCase{"1.25E1", "125", 1},
                     TextCase{"123456789012345678901234567890.1", "1234567890123456789012345678901", 1},
                     TextCase{"1e-400", "0", 15}, TextCase{"0.0000000000000005", "1", 15}));
 
@@ -52,7 +53,9 @@ TEST_P(BigRationalMalformedText, IsAFormatError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, BigRationalMalformedText,
-                         testing::Values("abc", "1.2.3", "(5)", "1E", "$5", "1 000", "--5", ".", "-", "5..", "NaN"));
+                         testing::Values("abc", "1.2.3", "(5)", "1E", "$5", "1 000", "--5", ".", "-", "5..", "NaN",
+                                         // A group separator after the point, a point inside the exponent.
+                                         "1.000,5", "1.5,000", "1.,5", "1E1.5"));
 
 TEST(BigRational, BlankTextIsAnAbsentValue) {
     for (const char* text : {"", "   ", "\t\n"}) {
