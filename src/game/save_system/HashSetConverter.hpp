@@ -7,7 +7,7 @@
 namespace Quelt::SaveSystem {
 
 // A set as a JSON array of its elements, each in the element converter's form. The element converter
-// is any object with Write(value) and Read<T>(token).
+// is any object with Write(value) and Read<T>(token); it is copied.
 template <class ElementConverter> class HashSetConverter {
 public:
     explicit HashSetConverter(const ElementConverter& elementConverter) : elementConverter(elementConverter) {}
@@ -34,7 +34,7 @@ public:
     }
 
 private:
-    const ElementConverter& elementConverter;
+    ElementConverter elementConverter;
 };
 
 } // namespace Quelt::SaveSystem

@@ -10,7 +10,7 @@
 namespace Quelt::SaveSystem {
 
 // A tuple (or pair) as a JSON array of its elements in order, each in the inner converter's form. The
-// inner converter is any object with Write(value) and Read<T>(token).
+// inner converter is any object with Write(value) and Read<T>(token); it is copied.
 template <class InnerConverter> class TupleWithCustomConverter {
 public:
     explicit TupleWithCustomConverter(const InnerConverter& innerConverter) : innerConverter(innerConverter) {}
@@ -39,7 +39,7 @@ private:
         return Tuple(innerConverter.template Read<std::tuple_element_t<Index, Tuple>>(array.At(Index))...);
     }
 
-    const InnerConverter& innerConverter;
+    InnerConverter innerConverter;
 };
 
 } // namespace Quelt::SaveSystem

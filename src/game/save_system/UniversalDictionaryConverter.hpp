@@ -12,7 +12,7 @@ namespace Quelt::SaveSystem {
 
 // A dictionary as a JSON object: one property per entry in the dictionary's own order, named by the
 // key's text, holding the value in the value converter's form. The value converter is any object with
-// Write(value) and Read<T>(token).
+// Write(value) and Read<T>(token); it is copied.
 template <class Key, class ValueConverter> class UniversalDictionaryConverter {
 public:
     using KeyToString = std::function<std::string(const Key&)>;
@@ -50,7 +50,7 @@ public:
 private:
     KeyToString keyToString;
     StringToKey stringToKey;
-    const ValueConverter& valueConverter;
+    ValueConverter valueConverter;
 };
 
 } // namespace Quelt::SaveSystem

@@ -17,6 +17,9 @@ public:
 
     UntypedJsonSaveFileSystem(std::unique_ptr<ISerializationContext<std::string>> context, WriteContent writeContent,
                               ReadContent readContent, std::unique_ptr<IJsonSaveFileProcessor> processor);
+    // The wrapped system's reader refers to this object.
+    UntypedJsonSaveFileSystem(const UntypedJsonSaveFileSystem&) = delete;
+    UntypedJsonSaveFileSystem& operator=(const UntypedJsonSaveFileSystem&) = delete;
 
     void Save();
     // Reads the stored save (never clean) into the reader.
