@@ -1,5 +1,7 @@
 #include "engine/json/JsonReader.hpp"
 
+#include "engine/json/JsonNumberText.hpp"
+
 #include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -10,21 +12,33 @@
 namespace Engine {
 namespace {
 
-// Only the tokenizer and its events are used; the long double float type lets integer literals of up to
-// about 4900 digits through its range check (the literal's own text is what is kept).
+// Only the tokenizer and its events are used. The tokenizer refuses a number beyond its float type's
+// range; long double lets literals of up to about 4900 digits through, and longer ones take the second
+// pass of JsonReader::Read. Either way the literal's own text is what is kept.
 using SaxJson =
     nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, long double>;
 
 class TreeBuilder final : public nlohmann::json_sax<SaxJson> {
 public:
+    TreeBuilder() = default;
+    // For a text whose number literals were set aside: the n-th number met is given the n-th literal.
+    explicit TreeBuilder(const std::vector<std::string>* setAsideLiterals) : setAsideLiterals(setAsideLiterals) {}
+
     JsonValue TakeRoot() { return std::move(root); }
     const std::string& Error() const { return error; }
 
     bool null() override { return Add(JsonValue()); }
     bool boolean(bool value) override { return Add(JsonValue(value)); }
-    bool number_integer(number_integer_t value) override { return Add(JsonValue(value)); }
-    bool number_unsigned(number_unsigned_t value) override { return Add(JsonValue(value)); }
+    bool number_integer(number_integer_t value) override {
+        return setAsideLiterals ? AddSetAside() : Add(JsonValue(value));
+    }
+    bool number_unsigned(number_unsigned_t value) override {
+        return setAsideLiterals ? AddSetAside() : Add(JsonValue(value));
+    }
     bool number_float(number_float_t, const string_t& literal) override {
+        if (setAsideLiterals) {
+            return AddSetAside();
+        }
         // The tokenizer stores the point as the C locale's decimal point; a literal's only other
         // characters are digits, signs and the exponent mark.
         std::string text = literal;
@@ -73,6 +87,13 @@ private:
         return true;
     }
 
+    bool AddSetAside() {
+        if (numbersMet >= setAsideLiterals->size()) {
+            return Fail("a number was found that the first pass did not see");
+        }
+        return Add(JsonValue::NumberFromLiteral((*setAsideLiterals)[numbersMet++]));
+    }
+
     bool Open(JsonValue container) {
         if (open.size() >= static_cast<std::size_t>(JsonValue::MaxDepth)) {
             return Fail("JSON nested deeper than " + std::to_string(JsonValue::MaxDepth) + " levels");
@@ -92,22 +113,81 @@ private:
         return false;
     }
 
+    const std::vector<std::string>* setAsideLiterals = nullptr;
+    std::size_t numbersMet = 0;
     JsonValue root;
     std::vector<JsonValue*> open;
     std::string pendingKey;
     std::string error;
 };
 
-} // namespace
+bool IsNumberCharacter(char c) {
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
 
-JsonValue JsonReader::Read(std::string_view text) {
-    TreeBuilder builder;
-    const bool complete = SaxJson::sax_parse(text.begin(), text.end(), &builder);
-    if (!complete) {
+// The text with every valid number literal outside strings replaced by 0, and those literals in order.
+// The replacement keeps the text's structure, so it reads exactly when the original would have.
+struct NumbersSetAside {
+    std::string text;
+    std::vector<std::string> literals;
+};
+
+NumbersSetAside SetNumbersAside(std::string_view text) {
+    NumbersSetAside result;
+    result.text.reserve(text.size());
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (inString) {
+            const std::size_t length = (c == '\\' && i + 1 < text.size()) ? 2 : 1;
+            result.text.append(text, i, length);
+            inString = c != '"';
+            i += length;
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            std::size_t end = i;
+            while (end < text.size() && IsNumberCharacter(text[end])) {
+                ++end;
+            }
+            const std::string_view token = text.substr(i, end - i);
+            if (JsonNumberText::IsLiteral(token)) {
+                result.literals.emplace_back(token);
+                result.text += '0';
+            } else {
+                result.text += token;
+            }
+            i = end;
+        } else {
+            inString = c == '"';
+            result.text += c;
+            ++i;
+        }
+    }
+    return result;
+}
+
+JsonValue ReadWith(TreeBuilder& builder, std::string_view text) {
+    if (!SaxJson::sax_parse(text.begin(), text.end(), &builder)) {
         throw JsonError("Invalid JSON: " +
                         (builder.Error().empty() ? std::string("reading stopped") : builder.Error()));
     }
     return builder.TakeRoot();
+}
+
+} // namespace
+
+JsonValue JsonReader::Read(std::string_view text) {
+    TreeBuilder builder;
+    try {
+        return ReadWith(builder, text);
+    } catch (const JsonError&) {
+        if (builder.Error().find("number overflow") == std::string::npos) {
+            throw;
+        }
+    }
+    // A number too large for the tokenizer: read again with every number set aside.
+    const NumbersSetAside setAside = SetNumbersAside(text);
+    TreeBuilder secondPass(&setAside.literals);
+    return ReadWith(secondPass, setAside.text);
 }
 
 } // namespace Engine

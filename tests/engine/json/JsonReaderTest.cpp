@@ -5,6 +5,7 @@
 
 namespace {
 
+using Engine::JsonArray;
 using Engine::JsonError;
 using Engine::JsonKind;
 using Engine::JsonValue;
@@ -25,11 +26,22 @@ TEST(JsonReader, KeepsEveryNumberLiteralsDigits) {
     }
 }
 
-TEST(JsonReader, IntegerOfHundredsOfDigitsSurvives) {
-    const std::string digits = std::string(400, '7');
-    const JsonValue document = JsonValue::Parse("[" + digits + "]");
-    EXPECT_EQ(document.AsArray().At(0).NumberLiteral(), digits);
-    EXPECT_TRUE(document.AsArray().At(0).IsInteger());
+TEST(JsonReader, NumbersBeyondEveryFloatRangeKeepTheirText) {
+    for (const std::size_t length : {400u, 6000u}) {
+        const std::string digits = std::string(length, '7');
+        const JsonValue document =
+            JsonValue::Parse(R"({"s":"1e99999 \" 5","n":[-)" + digits + R"(,1e99999,2.5,-0.0],"t":3})");
+        const JsonArray& numbers = document.Find("n")->AsArray();
+        EXPECT_EQ(numbers.At(0).NumberLiteral(), "-" + digits);
+        EXPECT_TRUE(numbers.At(0).IsInteger());
+        EXPECT_EQ(numbers.At(1).NumberLiteral(), "1e99999");
+        EXPECT_FALSE(numbers.At(1).IsInteger());
+        EXPECT_THROW(numbers.At(1).ToDouble(), JsonError);
+        EXPECT_EQ(numbers.At(2).NumberLiteral(), "2.5");
+        EXPECT_EQ(numbers.At(3).NumberLiteral(), "-0.0");
+        EXPECT_EQ(document.Find("s")->AsString(), "1e99999 \" 5");
+        EXPECT_EQ(document.Find("t")->ToInteger<int>(), 3);
+    }
 }
 
 TEST(JsonReader, NumberAndStringAreDifferentKinds) {
@@ -68,7 +80,7 @@ TEST(JsonReader, DecodesEscapesAndKeepsUtf8) {
 
 TEST(JsonReader, MalformedTextIsAClearError) {
     for (const char* text :
-         {"", "   ", "{", "[1,]", "{\"a\" 1}", "{} {}", "nul", "01", "\"\xFF\"", "{\"a\":1e99999}"}) {
+         {"", "   ", "{", "[1,]", "{\"a\" 1}", "{} {}", "nul", "01", "\"\xFF\"", "[1, 1e99999, 01]"}) {
         std::string error;
         EXPECT_FALSE(JsonValue::TryParse(text, &error).has_value()) << text;
         EXPECT_TRUE(error.starts_with("Invalid JSON: ")) << error;
