@@ -18,9 +18,13 @@ bool Canvas::IsRootCanvas() const {
     return parent == nullptr || Of(*parent) == nullptr;
 }
 
-Canvas* Canvas::Of(const SceneObject& object) { return object.GetComponentInParent<Canvas>(true); }
+Canvas* Canvas::Of(const SceneObject& object) {
+    return object.GetComponentInParent<Canvas>(true);
+}
 
-void Canvas::OnCreate() { FitToReference(); }
+void Canvas::OnCreate() {
+    FitToReference();
+}
 
 void Canvas::FitToReference() {
     if (!IsRootCanvas()) {

@@ -6,7 +6,9 @@
 
 namespace Engine {
 
-void CanvasGroup::SetAlpha(float value) { alpha = std::clamp(value, 0.0f, 1.0f); }
+void CanvasGroup::SetAlpha(float value) {
+    alpha = std::clamp(value, 0.0f, 1.0f);
+}
 
 CanvasGroup::Effect CanvasGroup::EffectAt(const SceneObject& object) {
     Effect effect;

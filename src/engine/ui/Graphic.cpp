@@ -9,6 +9,8 @@ Color Graphic::DrawColor(float groupAlpha) const {
     return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, color.a * stateTint.a * groupAlpha};
 }
 
-InterfaceRect* Graphic::GetRect() const { return GetSceneObject().GetComponent<InterfaceRect>(); }
+InterfaceRect* Graphic::GetRect() const {
+    return GetSceneObject().GetComponent<InterfaceRect>();
+}
 
 } // namespace Engine

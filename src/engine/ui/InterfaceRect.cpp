@@ -8,15 +8,17 @@ namespace Engine {
 
 namespace {
 
-Vector2 XY(Vector3 v) { return {v.x, v.y}; }
+Vector2 XY(Vector3 v) {
+    return {v.x, v.y};
+}
 
-Affine2 PlacementOf(const SceneObject& object) {
+} // namespace
+
+Affine2 InterfaceRect::PlacementOf(const SceneObject& object) {
     const Vector3 position = object.GetLocalPosition();
     const Vector3 scale = object.GetLocalScale();
     return Affine2::FromPlacement(XY(position), object.GetLocalRotation(), {scale.x, scale.y});
 }
-
-} // namespace
 
 const RectGeometry& InterfaceRect::Synced() const {
     if (placed) {
@@ -29,7 +31,9 @@ const RectGeometry& InterfaceRect::Synced() const {
     return geometry;
 }
 
-void InterfaceRect::Changed() { ApplyPlacement(); }
+void InterfaceRect::Changed() {
+    ApplyPlacement();
+}
 
 void InterfaceRect::SetAnchorMin(Vector2 value) {
     Synced();
@@ -41,10 +45,18 @@ void InterfaceRect::SetAnchorMax(Vector2 value) {
     geometry.anchorMax = value;
     Changed();
 }
-void InterfaceRect::SetAnchorMinX(float value) { SetAnchorMin({value, GetAnchorMin().y}); }
-void InterfaceRect::SetAnchorMinY(float value) { SetAnchorMin({GetAnchorMin().x, value}); }
-void InterfaceRect::SetAnchorMaxX(float value) { SetAnchorMax({value, GetAnchorMax().y}); }
-void InterfaceRect::SetAnchorMaxY(float value) { SetAnchorMax({GetAnchorMax().x, value}); }
+void InterfaceRect::SetAnchorMinX(float value) {
+    SetAnchorMin({value, GetAnchorMin().y});
+}
+void InterfaceRect::SetAnchorMinY(float value) {
+    SetAnchorMin({GetAnchorMin().x, value});
+}
+void InterfaceRect::SetAnchorMaxX(float value) {
+    SetAnchorMax({value, GetAnchorMax().y});
+}
+void InterfaceRect::SetAnchorMaxY(float value) {
+    SetAnchorMax({GetAnchorMax().x, value});
+}
 void InterfaceRect::SetAnchors(Vector2 min, Vector2 max) {
     Synced();
     geometry.anchorMin = min;
@@ -97,10 +109,18 @@ void InterfaceRect::SetGeometry(const RectGeometry& value) {
     Changed();
 }
 
-Vector3 InterfaceRect::GetLocalScale() const { return GetSceneObject().GetLocalScale(); }
-void InterfaceRect::SetLocalScale(Vector3 value) { GetSceneObject().SetLocalScale(value); }
-float InterfaceRect::GetLocalRotation() const { return GetSceneObject().GetLocalRotation(); }
-void InterfaceRect::SetLocalRotation(float degrees) { GetSceneObject().SetLocalRotation(degrees); }
+Vector3 InterfaceRect::GetLocalScale() const {
+    return GetSceneObject().GetLocalScale();
+}
+void InterfaceRect::SetLocalScale(Vector3 value) {
+    GetSceneObject().SetLocalScale(value);
+}
+float InterfaceRect::GetLocalRotation() const {
+    return GetSceneObject().GetLocalRotation();
+}
+void InterfaceRect::SetLocalRotation(float degrees) {
+    GetSceneObject().SetLocalRotation(degrees);
+}
 
 InterfaceRect* InterfaceRect::GetParentInterfaceRect() const {
     for (SceneObject* object = GetSceneObject().GetParent(); object != nullptr; object = object->GetParent()) {
@@ -116,15 +136,24 @@ Rect InterfaceRect::GetParentRect() const {
     return parent ? parent->GetRect() : Rect{};
 }
 
-Rect InterfaceRect::GetRect() const { return Synced().LocalRect(GetParentRect().Size()); }
+Rect InterfaceRect::GetRect() const {
+    return Synced().LocalRect(GetParentRect().Size());
+}
 
 void InterfaceRect::ApplyPlacement() const {
+    PlaceIn(GetParentRect());
+}
+
+Rect InterfaceRect::PlaceIn(const Rect& parentRect) const {
     SceneObject& object = GetSceneObject();
-    const Vector2 position = Synced().PivotInParent(GetParentRect());
-    const Vector3 current = object.GetLocalPosition();
-    object.SetLocalPosition({position.x, position.y, current.z});
-    writtenPosition = position;
-    placed = true;
+    const RectGeometry& current = Synced();
+    const Vector2 position = current.PivotInParent(parentRect);
+    if (!placed || position != writtenPosition) {
+        object.SetLocalPosition({position.x, position.y, object.GetLocalPosition().z});
+        writtenPosition = position;
+        placed = true;
+    }
+    return current.LocalRect(parentRect.Size());
 }
 
 Affine2 InterfaceRect::LocalToWorld() const {
@@ -139,7 +168,9 @@ Affine2 InterfaceRect::LocalToWorld() const {
     return world;
 }
 
-Vector2 InterfaceRect::GetWorldPosition() const { return LocalToWorld().Apply({0.0f, 0.0f}); }
+Vector2 InterfaceRect::GetWorldPosition() const {
+    return LocalToWorld().Apply({0.0f, 0.0f});
+}
 
 std::array<Vector2, 4> InterfaceRect::GetWorldCorners() const {
     const Affine2 world = LocalToWorld();

@@ -80,6 +80,11 @@ public:
 
     // Recomputes the object's local position from the geometry and the parent's current size.
     void ApplyPlacement() const;
+    // The same for a parent rectangle the caller already knows (tree walks go top-down); returns the
+    // rectangle in its own space.
+    Rect PlaceIn(const Rect& parentRect) const;
+    // The local placement of any scene object (position, rotation about z, scale) as a 2D map.
+    static Affine2 PlacementOf(const SceneObject& object);
 
 private:
     const RectGeometry& Synced() const;

@@ -9,7 +9,9 @@ namespace Engine {
 
 namespace {
 
-int Index(LayoutAxis axis) { return axis == LayoutAxis::Horizontal ? 0 : 1; }
+int Index(LayoutAxis axis) {
+    return axis == LayoutAxis::Horizontal ? 0 : 1;
+}
 
 bool IgnoresLayout(const SceneObject& object) {
     for (const LayoutElement* element : object.GetComponents<LayoutElement>()) {
@@ -44,7 +46,9 @@ void PlaceChild(InterfaceRect& child, LayoutAxis axis, const LinearLayoutPlaceme
 
 } // namespace
 
-LinearLayoutGroup::LinearLayoutGroup(bool vertical) { settings.vertical = vertical; }
+LinearLayoutGroup::LinearLayoutGroup(bool vertical) {
+    settings.vertical = vertical;
+}
 
 std::vector<InterfaceRect*> LinearLayoutGroup::LaidOutChildren() const {
     std::vector<InterfaceRect*> result;
@@ -90,9 +94,9 @@ void LinearLayoutGroup::ApplyLayout(LayoutAxis axis) {
     }
     const std::vector<InterfaceRect*> children = LaidOutChildren();
     const Vector2 size = own->GetSize();
-    const auto placements = LinearLayout::Arrange(settings, ChildInputs(children), axis,
-                                                  axis == LayoutAxis::Horizontal ? size.x : size.y,
-                                                  *measured[Index(axis)]);
+    const auto placements =
+        LinearLayout::Arrange(settings, ChildInputs(children), axis, axis == LayoutAxis::Horizontal ? size.x : size.y,
+                              *measured[Index(axis)]);
     for (std::size_t i = 0; i < children.size(); ++i) {
         PlaceChild(*children[i], axis, placements[i]);
     }

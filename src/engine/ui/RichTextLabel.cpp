@@ -71,8 +71,8 @@ void RichTextLabel::Draw(GraphicDrawContext& context) const {
     }
     std::shared_ptr<const TextLayout> laidOut;
     if (std::abs(scale - 1.0f) < 0.01f) {
-        laidOut = layout->Get(TextLayoutEngine::Shared(), text,
-                              SettingsFor(context.local.width, context.local.height, 1.0f));
+        laidOut =
+            layout->Get(TextLayoutEngine::Shared(), text, SettingsFor(context.local.width, context.local.height, 1.0f));
     } else {
         // A label inside a zooming panel: lay the text out at the size it is shown at.
         laidOut = scaled->Get(TextLayoutEngine::Shared(), text,

@@ -13,7 +13,7 @@ enum class ImageType { Simple, Sliced, Filled };
 // filled by an amount for bars and radial timers. An override sprite, while set, is drawn instead.
 // Without a sprite a corner radius above 0 draws a rounded rectangle, a radius of half the shorter side a
 // circle.
-class Image : public Graphic, public LayoutContributor {
+class InterfaceImage : public Graphic, public LayoutContributor {
 public:
     const SpritePtr& GetSprite() const { return sprite; }
     void SetSprite(SpritePtr value) { sprite = std::move(value); }

@@ -1,4 +1,4 @@
-#include "engine/ui/Image.hpp"
+#include "engine/ui/InterfaceImage.hpp"
 
 #include "engine/render/DrawList.hpp"
 #include "engine/ui/DrawPlacement.hpp"
@@ -42,9 +42,11 @@ Rect FillPart(const Rect& box, FillMethod method, float amount, bool fromEnd) {
 
 } // namespace
 
-void Image::SetFillAmount(float value) { fillAmount = std::clamp(value, 0.0f, 1.0f); }
+void InterfaceImage::SetFillAmount(float value) {
+    fillAmount = std::clamp(value, 0.0f, 1.0f);
+}
 
-void Image::Draw(GraphicDrawContext& context) const {
+void InterfaceImage::Draw(GraphicDrawContext& context) const {
     const Color tint = DrawColor(context.alpha);
     if (tint.a <= 0.0f) {
         return;
@@ -54,8 +56,9 @@ void Image::Draw(GraphicDrawContext& context) const {
     const SpritePtr& active = GetActiveSprite();
     const bool filled = type == ImageType::Filled && fillMethod != FillMethod::None;
     if (!active) {
-        Rect box = placement.rotation == 0.0f ? placement.box
-                                              : DrawPlacement::Bounds(context.world, context.local, context.canvasHeight);
+        Rect box = placement.rotation == 0.0f
+                       ? placement.box
+                       : DrawPlacement::Bounds(context.world, context.local, context.canvasHeight);
         if (filled) {
             if (fillAmount <= 0.0f) {
                 return;
@@ -91,7 +94,7 @@ void Image::Draw(GraphicDrawContext& context) const {
     }
 }
 
-LayoutProposal Image::GetLayoutProposal(LayoutAxis axis) const {
+LayoutProposal InterfaceImage::GetLayoutProposal(LayoutAxis axis) const {
     const SpritePtr& active = GetActiveSprite();
     if (!active) {
         return {0, 0.0f, 0.0f, -1.0f};
