@@ -2,7 +2,9 @@
 
 namespace Quelt {
 
-void PointerEvents::OnPointerClick(Engine::PointerEventData& data) { onClick->Raise(data); }
+void PointerEvents::OnPointerClick(Engine::PointerEventData& data) {
+    onClick->Raise(data);
+}
 
 void PointerEvents::OnPointerDown(Engine::PointerEventData& data) {
     *pointerDown = true;
@@ -30,6 +32,8 @@ void PointerEvents::OnPointerExit(Engine::PointerEventData& data) {
     onExit->Raise(data);
 }
 
-void PointerEvents::OnPointerMove(Engine::PointerEventData& data) { onMove->Raise(data); }
+void PointerEvents::OnPointerMove(Engine::PointerEventData& data) {
+    onMove->Raise(data);
+}
 
 } // namespace Quelt

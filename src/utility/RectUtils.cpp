@@ -4,8 +4,12 @@
 
 namespace Quelt::Utility {
 
-void RectUtils::SetAnchorXMin(Engine::InterfaceRect& rect, float newValue) { rect.SetAnchorMinX(newValue); }
-void RectUtils::SetAnchorXMax(Engine::InterfaceRect& rect, float newValue) { rect.SetAnchorMaxX(newValue); }
+void RectUtils::SetAnchorXMin(Engine::InterfaceRect& rect, float newValue) {
+    rect.SetAnchorMinX(newValue);
+}
+void RectUtils::SetAnchorXMax(Engine::InterfaceRect& rect, float newValue) {
+    rect.SetAnchorMaxX(newValue);
+}
 
 void RectUtils::SetAnchorsX(Engine::InterfaceRect& rect, float newValue) {
     rect.SetAnchors({newValue, rect.GetAnchorMin().y}, {newValue, rect.GetAnchorMax().y});

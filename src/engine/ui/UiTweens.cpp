@@ -17,7 +17,9 @@ Tween Make(const Object& owner, std::function<T()> getter, std::function<void(T)
     return Tweens::To<T>(std::move(getter), std::move(setter), end, duration).SetTarget(owner);
 }
 
-float& AxisOf(Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+float& AxisOf(Vector3& v, int axis) {
+    return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
+}
 
 } // namespace
 
@@ -30,28 +32,35 @@ Tween Alpha(CanvasGroup& group, float endValue, float duration) {
 Tween AnchoredPosition(InterfaceRect& rect, Vector2 endValue, float duration) {
     InterfaceRect* r = &rect;
     return Make<Vector2>(
-        rect.GetSceneObject(), [r] { return r->GetAnchoredPosition(); }, [r](Vector2 v) { r->SetAnchoredPosition(v); }, endValue,
-        duration);
+        rect.GetSceneObject(), [r] { return r->GetAnchoredPosition(); }, [r](Vector2 v) { r->SetAnchoredPosition(v); },
+        endValue, duration);
 }
 
 Tween AnchoredPositionX(InterfaceRect& rect, float endValue, float duration) {
     InterfaceRect* r = &rect;
     return Make<float>(
         rect.GetSceneObject(), [r] { return r->GetAnchoredPosition().x; },
-        [r](float v) { r->SetAnchoredPosition({v, r->GetAnchoredPosition().y}); }, endValue, duration);
+        [r](float v) {
+            r->SetAnchoredPosition({v, r->GetAnchoredPosition().y});
+        },
+        endValue, duration);
 }
 
 Tween AnchoredPositionY(InterfaceRect& rect, float endValue, float duration) {
     InterfaceRect* r = &rect;
     return Make<float>(
         rect.GetSceneObject(), [r] { return r->GetAnchoredPosition().y; },
-        [r](float v) { r->SetAnchoredPosition({r->GetAnchoredPosition().x, v}); }, endValue, duration);
+        [r](float v) {
+            r->SetAnchoredPosition({r->GetAnchoredPosition().x, v});
+        },
+        endValue, duration);
 }
 
 Tween Scale(InterfaceRect& rect, Vector3 endValue, float duration) {
     InterfaceRect* r = &rect;
     return Make<Vector3>(
-        rect.GetSceneObject(), [r] { return r->GetLocalScale(); }, [r](Vector3 v) { r->SetLocalScale(v); }, endValue, duration);
+        rect.GetSceneObject(), [r] { return r->GetLocalScale(); }, [r](Vector3 v) { r->SetLocalScale(v); }, endValue,
+        duration);
 }
 
 Tween Scale(InterfaceRect& rect, float endUniform, float duration) {
@@ -78,19 +87,22 @@ Tween ScaleAxis(InterfaceRect& rect, int axis, float endValue, float duration) {
 Tween SizeDelta(InterfaceRect& rect, Vector2 endValue, float duration) {
     InterfaceRect* r = &rect;
     return Make<Vector2>(
-        rect.GetSceneObject(), [r] { return r->GetSizeDelta(); }, [r](Vector2 v) { r->SetSizeDelta(v); }, endValue, duration);
+        rect.GetSceneObject(), [r] { return r->GetSizeDelta(); }, [r](Vector2 v) { r->SetSizeDelta(v); }, endValue,
+        duration);
 }
 
 Tween AnchorMin(InterfaceRect& rect, Vector2 endValue, float duration) {
     InterfaceRect* r = &rect;
     return Make<Vector2>(
-        rect.GetSceneObject(), [r] { return r->GetAnchorMin(); }, [r](Vector2 v) { r->SetAnchorMin(v); }, endValue, duration);
+        rect.GetSceneObject(), [r] { return r->GetAnchorMin(); }, [r](Vector2 v) { r->SetAnchorMin(v); }, endValue,
+        duration);
 }
 
 Tween AnchorMax(InterfaceRect& rect, Vector2 endValue, float duration) {
     InterfaceRect* r = &rect;
     return Make<Vector2>(
-        rect.GetSceneObject(), [r] { return r->GetAnchorMax(); }, [r](Vector2 v) { r->SetAnchorMax(v); }, endValue, duration);
+        rect.GetSceneObject(), [r] { return r->GetAnchorMax(); }, [r](Vector2 v) { r->SetAnchorMax(v); }, endValue,
+        duration);
 }
 
 Tween FillAmount(InterfaceImage& image, float endValue, float duration) {
@@ -108,7 +120,10 @@ Tween GraphicColor(Graphic& graphic, Color endValue, float duration) {
 Tween PreferredSize(LayoutElement& element, Vector2 endValue, float duration) {
     LayoutElement* e = &element;
     return Make<Vector2>(
-        element, [e] { return Vector2{e->GetPreferredWidth(), e->GetPreferredHeight()}; },
+        element,
+        [e] {
+            return Vector2{e->GetPreferredWidth(), e->GetPreferredHeight()};
+        },
         [e](Vector2 v) {
             e->SetPreferredWidth(v.x);
             e->SetPreferredHeight(v.y);

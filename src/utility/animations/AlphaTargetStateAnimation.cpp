@@ -22,6 +22,8 @@ void AlphaTargetStateAnimation::ShowEndState() {
     }
 }
 
-void AlphaTargetStateAnimation::Stop() { tween.Kill(); }
+void AlphaTargetStateAnimation::Stop() {
+    tween.Kill();
+}
 
 } // namespace Quelt::UI::Animations

@@ -24,6 +24,8 @@ void AnchoredPositionTargetStateAnimation::ShowEndState() {
     }
 }
 
-void AnchoredPositionTargetStateAnimation::Stop() { tween.Kill(); }
+void AnchoredPositionTargetStateAnimation::Stop() {
+    tween.Kill();
+}
 
 } // namespace Quelt::UI::Animations

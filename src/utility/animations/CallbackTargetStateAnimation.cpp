@@ -29,6 +29,8 @@ void CallbackTargetStateAnimation::ShowEndState() {
     }
 }
 
-void CallbackTargetStateAnimation::Stop() { pendingCall.Kill(); }
+void CallbackTargetStateAnimation::Stop() {
+    pendingCall.Kill();
+}
 
 } // namespace Quelt::UI::Animations

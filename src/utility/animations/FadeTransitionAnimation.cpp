@@ -4,9 +4,8 @@
 
 namespace Quelt::UI::Animations {
 
-FadeTransitionAnimation::FadeTransitionAnimation(Engine::CanvasGroup* group, float hiddenAlpha,
-                                                 float shownAlpha, float showSeconds, float hideSeconds,
-                                                 Engine::Ease easing)
+FadeTransitionAnimation::FadeTransitionAnimation(Engine::CanvasGroup* group, float hiddenAlpha, float shownAlpha,
+                                                 float showSeconds, float hideSeconds, Engine::Ease easing)
     : targetCanvasGroup(group), startAlpha(hiddenAlpha), exitAlpha(shownAlpha), showDuration(showSeconds),
       hideDuration(hideSeconds), ease(easing) {}
 
@@ -24,7 +23,9 @@ void FadeTransitionAnimation::SetTouches(bool on) {
     }
 }
 
-void FadeTransitionAnimation::Show() { FadeTo(exitAlpha, showDuration); }
+void FadeTransitionAnimation::Show() {
+    FadeTo(exitAlpha, showDuration);
+}
 
 void FadeTransitionAnimation::ShowInstant() {
     // A running fade would otherwise carry on over the value set here.
@@ -48,6 +49,8 @@ void FadeTransitionAnimation::RevertInstant() {
     SetTouches(false);
 }
 
-void FadeTransitionAnimation::Stop() { tween.Kill(); }
+void FadeTransitionAnimation::Stop() {
+    tween.Kill();
+}
 
 } // namespace Quelt::UI::Animations

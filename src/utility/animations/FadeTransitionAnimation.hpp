@@ -11,8 +11,8 @@ namespace Quelt::UI::Animations {
 // takes the group's touches away at once; an instant show gives them back.
 class FadeTransitionAnimation : public ITransitionAnimation {
 public:
-    FadeTransitionAnimation(Engine::CanvasGroup* group, float hiddenAlpha, float shownAlpha,
-                            float showSeconds, float hideSeconds, Engine::Ease easing);
+    FadeTransitionAnimation(Engine::CanvasGroup* group, float hiddenAlpha, float shownAlpha, float showSeconds,
+                            float hideSeconds, Engine::Ease easing);
 
     void Show() override;
     void ShowInstant() override;

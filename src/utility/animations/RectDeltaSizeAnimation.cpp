@@ -4,8 +4,8 @@
 
 namespace Quelt::UI::Animations {
 
-RectDeltaSizeAnimation::RectDeltaSizeAnimation(Engine::InterfaceRect* target, Engine::Vector2 sizeChange,
-                                               float seconds, Engine::Ease easing)
+RectDeltaSizeAnimation::RectDeltaSizeAnimation(Engine::InterfaceRect* target, Engine::Vector2 sizeChange, float seconds,
+                                               Engine::Ease easing)
     : rect(target), targetSizeDelta(sizeChange), duration(seconds), ease(easing),
       originalSize(target ? target->GetSizeDelta() : Engine::Vector2{}) {}
 
@@ -23,10 +23,20 @@ void RectDeltaSizeAnimation::Set(Engine::Vector2 size) {
     }
 }
 
-void RectDeltaSizeAnimation::Show() { AnimateTo(originalSize + targetSizeDelta); }
-void RectDeltaSizeAnimation::ShowInstant() { Set(originalSize + targetSizeDelta); }
-void RectDeltaSizeAnimation::Revert() { AnimateTo(originalSize); }
-void RectDeltaSizeAnimation::RevertInstant() { Set(originalSize); }
-void RectDeltaSizeAnimation::Stop() { tween.Kill(); }
+void RectDeltaSizeAnimation::Show() {
+    AnimateTo(originalSize + targetSizeDelta);
+}
+void RectDeltaSizeAnimation::ShowInstant() {
+    Set(originalSize + targetSizeDelta);
+}
+void RectDeltaSizeAnimation::Revert() {
+    AnimateTo(originalSize);
+}
+void RectDeltaSizeAnimation::RevertInstant() {
+    Set(originalSize);
+}
+void RectDeltaSizeAnimation::Stop() {
+    tween.Kill();
+}
 
 } // namespace Quelt::UI::Animations

@@ -11,7 +11,8 @@ ScaleTargetStateAnimation::ScaleTargetStateAnimation(Engine::SceneObject* object
 void ScaleTargetStateAnimation::Play() {
     tween.Kill();
     if (Engine::SceneObject* object = transform.Get()) {
-        tween = Engine::Tweens::LocalScale(*object, targetScale, duration).SetEase(ease).SetClock(Engine::TweenClock::Game);
+        tween =
+            Engine::Tweens::LocalScale(*object, targetScale, duration).SetEase(ease).SetClock(Engine::TweenClock::Game);
     }
 }
 
@@ -22,6 +23,8 @@ void ScaleTargetStateAnimation::ShowEndState() {
     }
 }
 
-void ScaleTargetStateAnimation::Stop() { tween.Kill(); }
+void ScaleTargetStateAnimation::Stop() {
+    tween.Kill();
+}
 
 } // namespace Quelt::UI::Animations

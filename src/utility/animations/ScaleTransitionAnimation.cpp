@@ -24,10 +24,20 @@ void ScaleTransitionAnimation::Set(Engine::Vector3 scale) {
     }
 }
 
-void ScaleTransitionAnimation::Show() { ScaleTo(exitScale, showDuration); }
-void ScaleTransitionAnimation::ShowInstant() { Set(exitScale); }
-void ScaleTransitionAnimation::Revert() { ScaleTo(startScale, hideDuration); }
-void ScaleTransitionAnimation::RevertInstant() { Set(startScale); }
-void ScaleTransitionAnimation::Stop() { tween.Kill(); }
+void ScaleTransitionAnimation::Show() {
+    ScaleTo(exitScale, showDuration);
+}
+void ScaleTransitionAnimation::ShowInstant() {
+    Set(exitScale);
+}
+void ScaleTransitionAnimation::Revert() {
+    ScaleTo(startScale, hideDuration);
+}
+void ScaleTransitionAnimation::RevertInstant() {
+    Set(startScale);
+}
+void ScaleTransitionAnimation::Stop() {
+    tween.Kill();
+}
 
 } // namespace Quelt::UI::Animations
