@@ -14,7 +14,7 @@ enum class PointerPhase : std::uint8_t { Down, Move, Up };
 struct PointerInput {
     PointerPhase phase = PointerPhase::Move;
     Vector2 position;
-    // 0 is the primary button (a touch); 1 middle, 2 secondary. Moves carry the button held, or 0.
+    // 0 is the primary button (a touch), 1 the secondary, 2 the middle one. Moves carry 0.
     int button = 0;
     // Whether the primary button is held (after this event).
     bool pressed = false;

@@ -30,12 +30,14 @@ public:
     bool PointerPressed() const { return pressed; }
 
 private:
-    void Notify(AppNotification notification);
+    void SetPaused(bool value);
+    void SetFocused(bool value);
 
     bool quit = false;
     bool paused = false;
     bool focused = true;
     bool pressed = false;
+    Vector2 lastPosition;
 };
 
 } // namespace Engine
