@@ -82,7 +82,8 @@ void ScrollView::OnBeginDrag(PointerEventData& data) {
         return;
     }
     *dragging = true;
-    *pointerStart = data.position;
+    // From the press, so the content stays under the finger over the threshold too.
+    *pointerStart = data.pressPosition;
     *contentStart = rect->GetAnchoredPosition();
 }
 
