@@ -12,7 +12,6 @@ namespace {
 
 constexpr int ObjectCount = 2000;
 constexpr int ComponentsPerObject = 3;
-constexpr int TweenCount = 500;
 constexpr double FrameSeconds = 1.0 / 60.0;
 
 // A component with the per-frame work of a typical screen element: a little arithmetic.
@@ -38,7 +37,7 @@ public:
     }
 };
 
-void BuildBusyScene(Engine::Scene& scene) {
+void BuildBusyScene(Engine::Scene& scene, int tweenCount) {
     Engine::SceneObject& root = scene.CreateObject("Root");
     int tweens = 0;
     for (int i = 0; i < ObjectCount; ++i) {
@@ -50,8 +49,8 @@ void BuildBusyScene(Engine::Scene& scene) {
             object.AddComponent<Ticker>();
         }
     }
-    scene.VisitAll([&tweens](Engine::SceneObject& object) {
-        if (tweens < TweenCount && object.GetComponentCount() > 0) {
+    scene.VisitAll([&tweens, tweenCount](Engine::SceneObject& object) {
+        if (tweens < tweenCount && object.GetComponentCount() > 0) {
             Ticker* ticker = object.GetComponent<Ticker>();
             Engine::Tweens::To<float>([ticker] { return ticker->value; }, [ticker](float v) { ticker->value = v; },
                                       100.0f, 1.0f + static_cast<float>(tweens % 7))
@@ -66,7 +65,8 @@ void BuildBusyScene(Engine::Scene& scene) {
 void BM_FrameOfBusyScene(benchmark::State& state) {
     auto clock = std::make_shared<Engine::ManualClock>();
     Engine::Runtime runtime(clock);
-    runtime.GetScene().Load(BuildBusyScene);
+    const auto tweenCount = static_cast<int>(state.range(0));
+    runtime.GetScene().Load([tweenCount](Engine::Scene& scene) { BuildBusyScene(scene, tweenCount); });
     // Warm up: first-frame calls and tween starts.
     for (int i = 0; i < 3; ++i) {
         clock->Advance(FrameSeconds);
@@ -79,7 +79,8 @@ void BM_FrameOfBusyScene(benchmark::State& state) {
     state.counters["components"] = static_cast<double>(runtime.GetScene().GetUpdatedComponentCount());
     state.counters["tweens"] = static_cast<double>(runtime.GetTweens().GetActiveCount());
 }
-BENCHMARK(BM_FrameOfBusyScene)->Unit(benchmark::kMicrosecond);
+// 2,000 objects with 3 components each, without tweens and with 500 running.
+BENCHMARK(BM_FrameOfBusyScene)->Arg(0)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 void BM_RoutineResume(benchmark::State& state) {
     const auto routineCount = static_cast<int>(state.range(0));

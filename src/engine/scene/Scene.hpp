@@ -98,6 +98,8 @@ private:
     std::unique_ptr<SceneObject> DetachObject(SceneObject& object);
     std::unique_ptr<SceneObject> CopySubtree(const SceneObject& original, CloneMap& map);
 
+    void NotifyChildrenChanged(SceneObject* parentObject);
+    void NotifyParentChanged(SceneObject& object);
     void OnObjectActivated(SceneObject& object);
     void OnObjectDeactivated(SceneObject& object);
     void NotifyActivated(SceneObject& object);
@@ -136,6 +138,7 @@ private:
     std::vector<Ref<Component>> componentDestroyQueue;
     std::vector<DelayedDestroy> delayedDestroys;
     bool reloadRequested = false;
+    bool loading = false;
 };
 
 template <class Visitor> void Scene::VisitAll(Visitor&& visitor, bool includeInactive) const {
