@@ -95,7 +95,7 @@ void Scene::Reload() {
 void Scene::PerformLoad() {
     reloadRequested = false;
     KillRunningWork();
-    Clear();
+    ClearNow();
     // OnDisable and OnDestroy may have started new work; it dies with the old scene too.
     KillRunningWork();
     if (builder) {
@@ -545,6 +545,17 @@ void Scene::DestroyNow(Component& component) {
 }
 
 void Scene::Clear() {
+    if (!runtime.IsInFrame()) {
+        ClearNow();
+        return;
+    }
+    // Objects may be in the middle of a notification: they go at the end of the frame.
+    for (const auto& root : roots) {
+        RequestDestroy(*root);
+    }
+}
+
+void Scene::ClearNow() {
     const std::vector<SceneObject*> all = GetRoots();
     for (SceneObject* root : all) {
         NotifyDestruction(*root);

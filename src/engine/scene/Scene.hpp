@@ -81,7 +81,8 @@ public:
     void BroadcastApplicationPause(bool paused);
     void BroadcastApplicationFocus(bool focused);
     void BroadcastApplicationQuit();
-    // Destroys every object now, with their OnDisable and OnDestroy notifications.
+    // Destroys every object, with their OnDisable and OnDestroy notifications: at once outside a
+    // frame, at the end of the frame inside one.
     void Clear();
 
     // Number of components receiving the per-frame notifications.
@@ -116,6 +117,7 @@ private:
     void CompactFrameList();
     void KillRunningWork();
     void PerformLoad();
+    void ClearNow();
 
     struct DelayedDestroy {
         Ref<SceneObject> object;

@@ -117,3 +117,21 @@ TEST_F(DestroyTest, RefsCompareByLiveTarget) {
     EXPECT_TRUE(a == none);
     EXPECT_FALSE(base);
 }
+
+TEST_F(DestroyTest, ClearingInsideAFrameWaitsForItsEnd) {
+    class Clearer : public Engine::Component {
+    protected:
+        void OnFrame() override {
+            GetScene().Clear();
+            // Still alive and reachable for the rest of the frame.
+            Journal::Add(GetSceneObject().IsAlive() ? "alive" : "gone");
+        }
+    };
+    HeadlessDriver driver([](Scene& scene) {
+        Build(scene);
+        scene.CreateObject("Clearer").AddComponent<Clearer>();
+    });
+    driver.RunFrames(2);
+    EXPECT_TRUE(Journal::Has("alive"));
+    EXPECT_EQ(driver.GetScene().GetRootCount(), 0u);
+}
