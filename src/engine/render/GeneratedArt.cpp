@@ -56,7 +56,9 @@ SpritePtr GeneratedArt::Panel(const std::string& name, const PanelStyle& style) 
 
     Image image = Paint(width, height, [&](Image& target, int x, int y, Vector2 p) {
         if (style.shadowAlpha > 0.0f) {
-            target.BlendPixel(x, y, Color::Black(), style.shadowAlpha * ShapeMask::Soft(shadow.Distance(p), soft));
+            // Faded out a pixel before the image's edge, so the stretched edges show no seam.
+            target.BlendPixel(x, y, Color::Black(),
+                              style.shadowAlpha * ShapeMask::Soft(shadow.Distance(p), std::max(soft - 1.0f, 0.0f)));
         }
         const float d = body.Distance(p);
         const float coverage = ShapeMask::Coverage(d);

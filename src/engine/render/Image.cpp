@@ -97,18 +97,25 @@ void Image::BlendOver(const Image& src, int x, int y) {
             }
             auto& pixel = pixels[static_cast<std::size_t>(sy + y) * static_cast<std::size_t>(width) +
                                  static_cast<std::size_t>(sx + x)];
-            pixel = s[3] == 255 ? src.Get(sx, sy) : Over(s, s[3] / 255.0f, pixel);
+            // Opaque source or transparent destination: the source pixel as it is.
+            std::uint8_t below[4];
+            Unpack(pixel, below);
+            const bool plainCopy = s[3] == 255 || below[3] == 0;
+            pixel = plainCopy ? src.Get(sx, sy) : Over(s, s[3] / 255.0f, pixel);
         }
     }
 }
 
 void Image::Tint(Color tint) {
-    const float factors[4] = {tint.r, tint.g, tint.b, tint.a};
+    const unsigned factors[4] = {ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
+    if (factors[0] == 255 && factors[1] == 255 && factors[2] == 255 && factors[3] == 255) {
+        return;
+    }
     for (auto& pixel : pixels) {
         std::uint8_t bytes[4];
         Unpack(pixel, bytes);
         for (int c = 0; c < 4; ++c) {
-            bytes[c] = ToByte(bytes[c] / 255.0f * factors[c]);
+            bytes[c] = static_cast<std::uint8_t>((bytes[c] * factors[c] + 127U) / 255U);
         }
         pixel = Pack(bytes[0], bytes[1], bytes[2], bytes[3]);
     }

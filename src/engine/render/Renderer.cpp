@@ -3,6 +3,7 @@
 #include "engine/log/Log.hpp"
 #include "engine/render/GeneratedArt.hpp"
 #include "engine/render/PixelRound.hpp"
+#include "engine/render/PolylineRasterizer.hpp"
 #include "engine/text/TextLayout.hpp"
 #include "engine/text/TextRasterizer.hpp"
 
@@ -20,6 +21,9 @@ namespace {
 constexpr std::uint64_t SpriteKeepFrames = 120;
 constexpr std::uint64_t TextKeepFrames = 10;
 constexpr int MaxTextureSize = 4096;
+// Generated fill shapes kept per size before the sets start again (a bound on memory for animated sizes).
+constexpr std::size_t MaxShapeSprites = 96;
+constexpr int MaxExactCircle = 256;
 
 SDL_Color ToSdl(Color color) {
     return {ToColorByte(color.r), ToColorByte(color.g), ToColorByte(color.b), ToColorByte(color.a)};
@@ -37,7 +41,8 @@ bool Finite(const Rect& rect) {
 
 } // namespace
 
-Renderer::Renderer(SDL_Renderer* sdlRenderer, FontLibrary& fontLibrary) : renderer(sdlRenderer), fonts(fontLibrary) {
+Renderer::Renderer(SDL_Renderer* sdlRenderer, FontLibrary& fontLibrary)
+    : renderer(sdlRenderer), fonts(fontLibrary), rasterizer(fontLibrary) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
@@ -51,6 +56,7 @@ void Renderer::SetViewport(const CanvasViewport& newViewport) {
         // Pictures were made for the old scale.
         spriteTextures.Clear();
         textTextures.Clear();
+        lineTextures.Clear();
         roundedSprites.clear();
         circleSprites.clear();
     }
@@ -60,12 +66,18 @@ void Renderer::SetViewport(const CanvasViewport& newViewport) {
 void Renderer::Clear(Color background, Color bars) {
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    const SDL_Color barColour = ToSdl(bars);
-    SDL_SetRenderDrawColor(renderer, barColour.r, barColour.g, barColour.b, 255);
-    SDL_RenderClear(renderer);
     const Rect area = viewport.Area();
     const SDL_Rect canvas{RoundToPixel(area.x), RoundToPixel(area.y), RoundToPixel(area.width),
                           RoundToPixel(area.height)};
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    // Filling is the cost of an empty frame: the bars are painted only when there are any.
+    if (canvas.x > 0 || canvas.y > 0 || canvas.w < width || canvas.h < height) {
+        const SDL_Color barColour = ToSdl(bars);
+        SDL_SetRenderDrawColor(renderer, barColour.r, barColour.g, barColour.b, 255);
+        SDL_RenderClear(renderer);
+    }
     const SDL_Color fill = ToSdl(background);
     SDL_SetRenderDrawColor(renderer, fill.r, fill.g, fill.b, fill.a);
     SDL_RenderFillRect(renderer, &canvas);
@@ -110,7 +122,8 @@ void Renderer::Draw(const DrawList& list) {
         case DrawCommandType::FillCircle: {
             const Rect dst = viewport.ToOutput(command.rect);
             const int diameter = std::clamp(RoundToPixel(dst.width), 1, MaxTextureSize);
-            const Sprite& sprite = CircleSprite(diameter);
+            // Circles are drawn exactly up to a size; bigger ones are scaled from the biggest.
+            const Sprite& sprite = CircleSprite(std::min(diameter, MaxExactCircle));
             SDL_Texture* texture = ScaledTexture(sprite, diameter, diameter);
             Tint(texture, command.color);
             const SDL_Rect target{RoundToPixel(dst.x), RoundToPixel(dst.y), diameter, diameter};
@@ -142,12 +155,13 @@ void Renderer::EndFrame() {
     }
     if (frame > TextKeepFrames) {
         textTextures.EvictUnusedSince(frame - TextKeepFrames);
+        lineTextures.EvictUnusedSince(frame - TextKeepFrames);
     }
     made = 0;
 }
 
 Renderer::Stats Renderer::GetStats() const {
-    return {spriteTextures.Size() + nativeTextures.Size(), textTextures.Size(), made};
+    return {spriteTextures.Size() + nativeTextures.Size(), textTextures.Size(), lineTextures.Size(), made};
 }
 
 SDL_Texture* Renderer::MakeTexture(const Image& image) {
@@ -197,7 +211,7 @@ const TextureCache::Entry* Renderer::TextTexture(const TextLayout& layout) {
     if (TextureCache::Entry* entry = textTextures.Find(key, frame)) {
         return entry;
     }
-    const TextPicture picture = TextRasterizer::Rasterize(layout, fonts, viewport.Scale());
+    const TextPicture picture = rasterizer.Rasterize(layout, viewport.Scale());
     if (picture.image.Empty()) {
         return nullptr;
     }
@@ -209,6 +223,9 @@ const TextureCache::Entry* Renderer::TextTexture(const TextLayout& layout) {
 }
 
 const Sprite& Renderer::RoundedSprite(int radius) {
+    if (roundedSprites.size() >= MaxShapeSprites && !roundedSprites.contains(radius)) {
+        roundedSprites.clear();
+    }
     auto& sprite = roundedSprites[radius];
     if (sprite == nullptr) {
         sprite = GeneratedArt::RoundedRect("RoundedFill", radius);
@@ -217,6 +234,9 @@ const Sprite& Renderer::RoundedSprite(int radius) {
 }
 
 const Sprite& Renderer::CircleSprite(int diameter) {
+    if (circleSprites.size() >= MaxShapeSprites && !circleSprites.contains(diameter)) {
+        circleSprites.clear();
+    }
     auto& sprite = circleSprites[diameter];
     if (sprite == nullptr) {
         sprite = GeneratedArt::Circle("CircleFill", diameter);
@@ -405,80 +425,38 @@ void Renderer::DrawPolyline(const DrawCommand& command, const std::vector<Vector
     if (first + count > allPoints.size() || count < 2) {
         return;
     }
-    std::vector<Vector2> points;
-    points.reserve(count);
+    linePoints.clear();
     for (std::size_t i = first; i < first + count; ++i) {
         const Vector2 p = viewport.ToOutput(allPoints[i]);
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
-            continue;
-        }
-        if (points.empty() || (p - points.back()).Length() > 1e-3f) {
-            points.push_back(p);
+        if (std::isfinite(p.x) && std::isfinite(p.y)) {
+            linePoints.push_back(p);
         }
     }
-    const bool closed = command.closed && points.size() > 2;
-    if (closed && (points.front() - points.back()).Length() <= 1e-3f) {
-        points.pop_back();
-    }
-    const std::size_t n = points.size();
-    if (n < 2) {
-        return;
-    }
-    const float thickness =
-        std::isfinite(command.thickness) ? std::max(command.thickness, 0.0f) * viewport.Scale() : 1.0f;
-    // Lines thinner than a pixel are drawn one pixel wide and fainter.
-    const float half = std::max(thickness, 1.0f) * 0.5f;
-    Color color = command.color;
-    color.a *= std::min(thickness, 1.0f);
-    const SDL_Color solid = ToSdl(color);
-    const SDL_Color clear{solid.r, solid.g, solid.b, 0};
-    constexpr float Feather = 1.0f;
-
-    auto direction = [&](std::size_t from, std::size_t to) {
-        const Vector2 d = points[to] - points[from];
-        return d / std::max(d.Length(), 1e-6f);
-    };
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(n * 4);
-    for (std::size_t i = 0; i < n; ++i) {
-        const bool hasPrevious = closed || i > 0;
-        const bool hasNext = closed || i + 1 < n;
-        const Vector2 in = hasPrevious ? direction((i + n - 1) % n, i) : direction(i, i + 1);
-        const Vector2 out = hasNext ? direction(i, (i + 1) % n) : in;
-        const Vector2 normalIn{-in.y, in.x};
-        const Vector2 normalOut{-out.y, out.x};
-        Vector2 miter = normalIn + normalOut;
-        float length = miter.Length();
-        if (length < 1e-3f) {
-            miter = normalOut;
-            length = 1.0f;
-        } else {
-            miter = miter / length;
+    const float thickness = command.thickness * viewport.Scale();
+    // A chart line mostly stays as it is for many frames: its picture is kept until the points change.
+    const std::uint64_t fingerprint =
+        PolylineRasterizer::Fingerprint(linePoints, thickness, command.color, command.closed);
+    const TextureCache::Key key{fingerprint, 0, 0};
+    TextureCache::Entry* entry = lineTextures.Find(key, frame);
+    if (entry == nullptr) {
+        const PolylinePicture picture =
+            PolylineRasterizer::Rasterize(linePoints, thickness, command.color, command.closed);
+        if (picture.image.Empty()) {
+            return;
         }
-        // 1 / cos of half the turn, limited so sharp turns do not spike.
-        const float stretch = std::min(1.0f / std::max(Vector2::Dot(miter, normalOut), 0.25f), 3.0f);
-        const Vector2 p = points[i];
-        const Vector2 inner = miter * (half * stretch);
-        const Vector2 outer = miter * ((half + Feather) * stretch);
-        vertices.push_back({{p.x + outer.x, p.y + outer.y}, clear, {0, 0}});
-        vertices.push_back({{p.x + inner.x, p.y + inner.y}, solid, {0, 0}});
-        vertices.push_back({{p.x - inner.x, p.y - inner.y}, solid, {0, 0}});
-        vertices.push_back({{p.x - outer.x, p.y - outer.y}, clear, {0, 0}});
-    }
-    std::vector<int> indices;
-    const std::size_t segments = closed ? n : n - 1;
-    indices.reserve(segments * 18);
-    for (std::size_t s = 0; s < segments; ++s) {
-        const int a = static_cast<int>(s * 4);
-        const int b = static_cast<int>(((s + 1) % n) * 4);
-        for (int strip = 0; strip < 3; ++strip) {
-            indices.insert(indices.end(),
-                           {a + strip, a + strip + 1, b + strip, a + strip + 1, b + strip + 1, b + strip});
+        SDL_Texture* texture = MakeTexture(picture.image);
+        if (texture == nullptr) {
+            return;
         }
+        entry = &lineTextures.Insert(key, {texture, frame, picture.originX, picture.originY});
     }
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(entry->texture, nullptr, nullptr, &width, &height);
+    SDL_SetTextureColorMod(entry->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(entry->texture, 255);
+    const SDL_Rect target{entry->originX, entry->originY, width, height};
+    SDL_RenderCopy(renderer, entry->texture, nullptr, &target);
 }
 
 void Renderer::PushClip(const Rect& rect) {

@@ -5,6 +5,7 @@
 #include "engine/render/Image.hpp"
 #include "engine/render/TextureCache.hpp"
 #include "engine/text/FontLibrary.hpp"
+#include "engine/text/TextRasterizer.hpp"
 
 #include <map>
 #include <vector>
@@ -38,6 +39,7 @@ public:
     struct Stats {
         std::size_t spriteTextures = 0;
         std::size_t textTextures = 0;
+        std::size_t lineTextures = 0;
         // Textures made in the current frame (cache misses).
         int made = 0;
     };
@@ -67,10 +69,13 @@ private:
 
     SDL_Renderer* renderer;
     FontLibrary& fonts;
+    TextRasterizer rasterizer;
     CanvasViewport viewport;
     TextureCache spriteTextures;
     TextureCache nativeTextures;
     TextureCache textTextures;
+    TextureCache lineTextures;
+    std::vector<Vector2> linePoints;
     std::map<int, SpritePtr> roundedSprites;
     std::map<int, SpritePtr> circleSprites;
     struct ClipRect {
