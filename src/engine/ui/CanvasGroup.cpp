@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.hpp"
 
 #include "engine/scene/SceneObject.hpp"
+#include "engine/ui/InterfaceRect.hpp"
 
 #include <algorithm>
 
@@ -13,9 +14,14 @@ void CanvasGroup::SetAlpha(float value) {
 CanvasGroup::Effect CanvasGroup::EffectAt(const SceneObject& object) {
     Effect effect;
     for (const SceneObject* current = &object; current != nullptr; current = current->GetParent()) {
+        const InterfaceRect* rect = InterfaceRect::Of(*current);
+        if (rect == nullptr) {
+            continue; // groups count on interface objects only, as in the tree walks
+        }
         bool stop = false;
-        for (const CanvasGroup* group : current->GetComponents<CanvasGroup>()) {
-            if (!group->IsEnabled()) {
+        for (const ComponentRole& role : rect->GetRoles()) {
+            const CanvasGroup* group = role.group;
+            if (group == nullptr || !group->IsEnabled()) {
                 continue;
             }
             effect.alpha *= group->alpha;
