@@ -105,9 +105,15 @@ TEST_F(ControlsTest, ToggleFlipsOnTapAndCanBeSetQuietly) {
     Tap({50, 30});
     Tap({50, 30});
     EXPECT_EQ(values, (std::vector<bool>{true, false}));
+    auto& knob = AddRect("Knob", &toggle.GetSceneObject(), {0, 0.5f}, {3, 0}, {20, 20});
+    toggle.SetKnob(&knob);
+    EXPECT_EQ(knob.GetAnchorMin().x, 0);
     toggle.SetIsOnWithoutNotify(true);
     EXPECT_TRUE(toggle.GetIsOn());
     EXPECT_TRUE(checkImage.IsEnabled());
+    EXPECT_EQ(knob.GetAnchorMax().x, 1);
+    EXPECT_EQ(knob.GetPivot().x, 1);
+    EXPECT_EQ(knob.GetAnchoredPosition().x, -3); // the same inset from the right end
     EXPECT_EQ(values.size(), 2u);
 }
 
