@@ -4,11 +4,12 @@
 #include "engine/ui/InterfaceRect.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
 void CanvasGroup::SetAlpha(float value) {
-    alpha = std::clamp(value, 0.0f, 1.0f);
+    alpha = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
 }
 
 CanvasGroup::Effect CanvasGroup::EffectAt(const SceneObject& object) {

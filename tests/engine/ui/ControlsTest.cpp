@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Toggle.hpp"
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -87,6 +88,8 @@ TEST_F(ControlsTest, NestedGroupsMultiplyAlphaUpToOneThatIgnoresItsParents) {
     inner.SetIgnoreParentGroups(true);
     effect = CanvasGroup::EffectAt(leaf.GetSceneObject());
     EXPECT_FLOAT_EQ(effect.alpha, 0.5f);
+    inner.SetAlpha(std::numeric_limits<float>::quiet_NaN()); // a broken value hides rather than poisons
+    EXPECT_FLOAT_EQ(inner.GetAlpha(), 0.0f);
     inner.SetEnabled(false);
     effect = CanvasGroup::EffectAt(leaf.GetSceneObject());
     EXPECT_FLOAT_EQ(effect.alpha, 0.5f);

@@ -8,6 +8,8 @@
 #include "engine/ui/InterfaceImage.hpp"
 #include "engine/ui/Mask.hpp"
 
+#include <limits>
+
 namespace {
 
 using Engine::Color;
@@ -109,6 +111,8 @@ TEST_F(InterfaceDrawerTest, ImagesDrawTheirSpriteOverrideSlicesAndFill) {
     EXPECT_TRUE(Draw().Empty());
     image.SetFillAmount(7);
     EXPECT_FLOAT_EQ(image.GetFillAmount(), 1);
+    image.SetFillAmount(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(image.GetFillAmount(), 0);
 }
 
 TEST_F(InterfaceDrawerTest, PlainColourBarsFillFromTheirEdge) {
