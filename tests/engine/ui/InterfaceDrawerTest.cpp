@@ -141,3 +141,24 @@ TEST_F(InterfaceDrawerTest, ARotatedSpriteCarriesItsRotationAboutThePivot) {
 }
 
 } // namespace
+
+namespace {
+
+// A drawable component of another kind (particles, a chart line) on an object without a rectangle.
+class Marker : public Engine::Component, public Engine::IInterfaceDrawable {
+public:
+    void Draw(Engine::GraphicDrawContext& context) const override {
+        context.list.FillRect({0, 0, 1, 1}, Engine::Color(0.5f, 0.5f, 0.5f));
+    }
+};
+
+TEST_F(InterfaceDrawerTest, ObjectsWithoutARectangleStillDrawTheirDrawables) {
+    auto& panel = Image("Panel", nullptr, {10, 20});
+    Engine::SceneObject& emitter = GetScene().CreateObject("Emitter", &panel.GetSceneObject());
+    emitter.AddComponent<Marker>();
+    const auto& commands = Draw().Commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[1].color, Color(0.5f, 0.5f, 0.5f));
+}
+
+} // namespace
