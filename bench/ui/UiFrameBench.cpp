@@ -176,3 +176,38 @@ void BM_ClearOnly(benchmark::State& state) {
 BENCHMARK(BM_ClearOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+#include "engine/render/StandardSprites.hpp"
+
+namespace {
+
+// Start-up cost of the generated art and the emoji icons.
+void BM_StandardSprites(benchmark::State& state) {
+    for (auto _ : state) {
+        Engine::SpriteRegistry registry;
+        Engine::StandardSprites::Register(registry, Engine::FontLibrary::Shared());
+        benchmark::DoNotOptimize(registry.Count());
+    }
+}
+BENCHMARK(BM_StandardSprites)->Unit(benchmark::kMillisecond);
+
+// The first frame of a fresh renderer: every picture made (pre-scaled icons, rasterised labels).
+void BM_FirstFrame(benchmark::State& state) {
+    Scene& scene = SharedScene();
+    for (auto _ : state) {
+        Engine::Renderer fresh(scene.canvas.Handle(), Engine::FontLibrary::Shared());
+        std::vector<Engine::CachedTextLayout> labels(60);
+        std::swap(labels, scene.labels);
+        scene.list.Clear();
+        scene.AddImages(scene.list);
+        scene.AddLabels(scene.list, 0);
+        scene.AddLine(scene.list, 0);
+        fresh.Clear(Engine::Color::White());
+        fresh.Draw(scene.list);
+        fresh.EndFrame();
+        std::swap(labels, scene.labels);
+    }
+}
+BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -82,8 +82,8 @@ void PlatformEvents::Handle(const SDL_Event& event, const CanvasViewport& viewpo
         }
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
+        // Only minimising pauses: X11 reports shown, hidden, shown while a window opens.
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
             SetPaused(true);
             return;
         case SDL_WINDOWEVENT_RESTORED:

@@ -77,6 +77,16 @@ TEST_F(PlatformEventsTest, RepeatedPressesAndStrayReleasesAreDropped) {
     EXPECT_EQ(pointers[1].button, 1);
 }
 
+TEST_F(PlatformEventsTest, OpeningTheWindowIsNoPause) {
+    // What X11 sends while a window opens.
+    for (Uint8 kind : {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_EXPOSED,
+                       SDL_WINDOWEVENT_ENTER, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+        WindowEvent(kind);
+    }
+    EXPECT_TRUE(notifications.empty());
+    EXPECT_FALSE(events.Paused());
+}
+
 TEST_F(PlatformEventsTest, MinimiseAndRestorePauseAndResumeOnce) {
     WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     WindowEvent(SDL_WINDOWEVENT_MINIMIZED);
