@@ -2,6 +2,8 @@
 
 #include "game/data/ShippedDataAsset.hpp"
 
+#include <cfloat>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -24,7 +26,12 @@ template <typename T> T Read(const Json& object, const char* key, const std::str
 }
 
 float ReadFloat(const Json& object, const char* key, const std::string& where) {
-    return static_cast<float>(Read<double>(object, key, where));
+    const double value = Read<double>(object, key, where);
+    // A double beyond the float range has no float value to convert to.
+    if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) {
+        throw std::runtime_error("Game data asset: " + where + "." + key + " is out of the float range");
+    }
+    return static_cast<float>(value);
 }
 
 // Money is stored as its mirror pair [unscaled digits, scale] and taken exactly as stored.

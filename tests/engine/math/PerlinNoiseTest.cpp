@@ -26,8 +26,10 @@ TEST(PerlinNoise, RangeAndLatticePoints) {
 }
 
 TEST(PerlinNoise, SameCurveEveryCallAndContinuous) {
-    // Fixed values: a change of the lattice would change every stock's price history.
-    EXPECT_FLOAT_EQ(PerlinNoise::Sample(0.25f, 0.5f), PerlinNoise::Sample(0.25f, 0.5f));
+    // Pinned values: a change of the lattice would change every stock's price history in saved games.
+    EXPECT_FLOAT_EQ(PerlinNoise::Sample(0.25f, 0.5f), 0.556030273f);
+    EXPECT_FLOAT_EQ(PerlinNoise::Sample(12.3f, 45.5f), 0.540770054f);
+    EXPECT_FLOAT_EQ(PerlinNoise::Sample(-100.7f, -9407.5f), 0.515233994f);
     const float a = PerlinNoise::Sample(12.3f, 45.5f);
     const float b = PerlinNoise::Sample(12.3001f, 45.5f);
     EXPECT_NEAR(a, b, 0.001f);

@@ -66,7 +66,9 @@ TEST(Stock, PriceIsAFixedCurveAroundTheBase) {
 
     const Stock stock("SUNF", "Sunleaf", 24.0f, Stock::BuildLayers("SUNF", 0.48f, 0.72f, 1.44f, 2.88f));
     const Engine::Decimal hour = Engine::Decimal::Parse("1000.5");
-    EXPECT_FLOAT_EQ(stock.GetPrice(hour), stock.GetPrice(hour));
+    // Pinned: the same stock must show the same history on every device and every start.
+    EXPECT_FLOAT_EQ(stock.GetPrice(Engine::Decimal(0)), 23.1720009f);
+    EXPECT_FLOAT_EQ(stock.GetPrice(hour), 24.2157459f);
     bool moved = false;
     for (int h = 0; h < 200; ++h) {
         const float price = stock.GetPrice(Engine::Decimal(h * 7));

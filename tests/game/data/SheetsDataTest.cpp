@@ -103,6 +103,7 @@ TEST(SheetsData, MalformedAssetsSayWhatIsWrong) {
         {"wrong kind", [](Json& d) { d["Foods"][0]["RestoredHunger"] = "many"; }, "Foods[0].RestoredHunger"},
         {"bad money pair", [](Json& d) { d["Books"][0]["Price"] = 5; }, "Books[0].Price is not a [digits, scale] pair"},
         {"bad money digits", [](Json& d) { d["Books"][0]["Price"] = Money("1x", 0); }, "Books[0].Price"},
+        {"float out of range", [](Json& d) { d["Stocks"][0]["basePrice"] = 1e300; }, "out of the float range"},
         {"four stats", [](Json& d) { d["CharacterStats"].erase(0); }, "five stats"},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 #include "utility/general/MathUtility.hpp"
 
+#include "engine/numeric/Decimal.hpp"
 #include "utility/general/LayerMaskUtils.hpp"
 
 #include <climits>
@@ -27,8 +28,11 @@ TEST(MathUtility, RoundHalvesToEven) {
 }
 
 TEST(MathUtility, InverseLerpRemapAndRepeat) {
-    EXPECT_DOUBLE_EQ(MathUtility::InverseLerp(100.0, 200.0, 150.0), 0.5);
-    EXPECT_DOUBLE_EQ(MathUtility::InverseLerp(100.0, 200.0, 250.0), 1.5);
+    using Engine::Decimal;
+    EXPECT_EQ(MathUtility::InverseLerp(Decimal(100), Decimal(200), Decimal(150)), Decimal::Parse("0.5"));
+    EXPECT_EQ(MathUtility::InverseLerp(Decimal(100), Decimal(200), Decimal(250)), Decimal::Parse("1.5"));
+    EXPECT_EQ(MathUtility::InverseLerp(Decimal(0), Decimal(3), Decimal(1)), Decimal(1) / Decimal(3)); // exact decimal
+    EXPECT_ANY_THROW(MathUtility::InverseLerp(Decimal(5), Decimal(5), Decimal(1)));
     EXPECT_FLOAT_EQ(MathUtility::Remap(0, 10, 100, 200, 15), 250.0f);
     EXPECT_FLOAT_EQ(MathUtility::RepeatRange(0, 10, 25), 5.0f);
     EXPECT_FLOAT_EQ(MathUtility::RepeatRange(0, 10, -3), 7.0f);
