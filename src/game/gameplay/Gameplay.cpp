@@ -41,6 +41,9 @@ void Gameplay::StartGameplay(std::shared_ptr<const Quelt::GameConfiguration> con
         throw std::invalid_argument("StartGameplay needs a game configuration");
     }
     gameConfiguration = std::move(configuration);
+    // The market scale as a decimal of at most 7 significant digits.
+    marketTimeScale = Engine::Decimal::FromFloat(gameConfiguration->GeneralConfig().MarketTimeScale);
+    interestRate.reset();
     // Stat assets the scene did not set are the configuration's own, so both always agree.
     const auto configured = gameConfiguration->AllCharacterStats();
     for (std::size_t i = 0; i < allStats.size(); ++i) {

@@ -329,6 +329,11 @@ private:
     void UpgradeTrainingStation(Stat<int>& level);
     // The stock's price now, widened to a double: the price of a trade.
     BigRational TradePrice(const Stock& stock, const Engine::Decimal& hour) const;
+    // Income per hour with the prestige multiplier already made a money number (the frame loop
+    // makes it once for every business).
+    BigRational EarningsPerHour(const Business& business, const BigRational& multiplier) const;
+    // The fraction of the deposit paid per second at the current deposit level.
+    const Engine::Decimal& InterestRatePerSecond();
     // Raises a business's count or level by one and pays the step's two prices.
     void BuyBusinessStep(const Business& business, DictionaryStat<const Business*, int>& counter,
                          const BigRational& moneyPrice, int pointsPrice);
@@ -354,6 +359,9 @@ private:
     std::unordered_map<const Business*, bool> lastBusinessesUnlockStates;
     std::unordered_map<const Education*, bool> lastEducationsUnlockStates;
     UtcClock utcClock;
+    // Per-run constants of the frame loop, made once instead of every frame.
+    Engine::Decimal marketTimeScale;
+    std::optional<std::pair<int, Engine::Decimal>> interestRate; // deposit level, rate per second
 };
 
 } // namespace Quelt
