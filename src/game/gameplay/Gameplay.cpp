@@ -4,6 +4,7 @@
 #include "game/money/MoneyString.hpp"
 
 #include <stdexcept>
+#include <utility>
 
 namespace Quelt {
 
@@ -112,6 +113,24 @@ void Gameplay::StartGameplay(std::shared_ptr<const Quelt::GameConfiguration> con
     if (!gameState->CoreTutorialFinished.Value() && hooks.StartCoreTutorial) {
         hooks.StartCoreTutorial(*this);
     }
+}
+
+Quelt::GameState& Gameplay::GameState() {
+    return const_cast<Quelt::GameState&>(std::as_const(*this).GameState());
+}
+
+const Quelt::GameState& Gameplay::GameState() const {
+    if (!gameState) {
+        throw std::logic_error("The game has not been started: there is no progress record yet");
+    }
+    return *gameState;
+}
+
+const Quelt::GameConfiguration& Gameplay::GameConfiguration() const {
+    if (!gameConfiguration) {
+        throw std::logic_error("The game has not been started: there is no configuration yet");
+    }
+    return *gameConfiguration;
 }
 
 void Gameplay::MarkTutorialFinished() {

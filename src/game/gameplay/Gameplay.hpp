@@ -94,9 +94,10 @@ public:
     void MarkEducationsChecked();
     void MarkBusinessesChecked();
 
-    Quelt::GameState& GameState() { return *gameState; }
-    const Quelt::GameState& GameState() const { return *gameState; }
-    const Quelt::GameConfiguration& GameConfiguration() const { return *gameConfiguration; }
+    // Both exist from StartGameplay on; asked for earlier, they throw std::logic_error.
+    Quelt::GameState& GameState();
+    const Quelt::GameState& GameState() const;
+    const Quelt::GameConfiguration& GameConfiguration() const;
     bool Started() const { return started; }
     // Vitality, stamina, resilience, intelligence, charisma.
     std::vector<const CharacterStat*> AllStats() const;

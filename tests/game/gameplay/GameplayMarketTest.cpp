@@ -83,6 +83,15 @@ TEST_F(MarketTest, SellingWithNoShareHeldSellsNothing) {
     EXPECT_TRUE(State().StockSellHistory.empty());
 }
 
+TEST_F(MarketTest, PriceOfZeroBuysNothingInsteadOfDividingByIt) {
+    State().Money = BigRational(100);
+    SetPrice(0.0f);
+    EXPECT_NO_THROW(gameplay->BuyStock(Sunleaf(), -1));
+    EXPECT_EQ(Shares(), 0);
+    EXPECT_EQ(gameplay->GetAffordableStockAmount(Sunleaf()), 0);
+    EXPECT_EQ(State().Money, BigRational(100));
+}
+
 TEST_F(MarketTest, ProfitLossIsTheUnrealisedGain) {
     State().Money = BigRational(25);
     gameplay->BuyStock(Sunleaf(), 10);
