@@ -18,6 +18,7 @@
 #include "utility/reflection/ReflectionUtility.hpp"
 
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -310,7 +311,8 @@ private:
     // Frame-loop steps (Gameplay_FrameLoop.cpp).
     void EarnBusinessIncome(Engine::DateTime now);
     void PruneStockHistory();
-    void PruneStockHistory(std::list<Quelt::GameState::StockTrade>& history, const Engine::Decimal& maxHours);
+    void PruneStockHistory(std::list<Quelt::GameState::StockTrade>& history, const Engine::Decimal& maxHours,
+                           const Engine::Decimal& currentHour);
     void PayDepositInterest(Engine::DateTime now);
     void CheckNewUnlocks();
     void RenewTasks();
@@ -330,6 +332,8 @@ private:
     void UpgradeTrainingStation(Stat<int>& level);
     // The stock's price now, widened to a double: the price of a trade.
     BigRational TradePrice(const Stock& stock, const Engine::Decimal& hour) const;
+    // An hourly amount per second, as the income of one second is credited.
+    static BigRational PerSecond(const BigRational& perHour);
     // Income per hour with the prestige multiplier already made a money number (the frame loop
     // makes it once for every business).
     BigRational EarningsPerHour(const Business& business, const BigRational& multiplier) const;

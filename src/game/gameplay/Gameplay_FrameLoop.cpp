@@ -29,6 +29,14 @@ bool BecameAvailable(std::unordered_map<const Item*, bool>& states, const Item* 
 
 } // namespace
 
+BigRational Gameplay::PerSecond(const BigRational& perHour) {
+    // The hourly amount divided by 60 and again by 60, each quotient cut after 15 digits.
+    // Cutting twice toward zero gives exactly the quotient by 3600 cut once, so one division
+    // does it (the frame loop runs this for every business every frame).
+    static const BigRational secondsPerHour(3600);
+    return perHour / secondsPerHour;
+}
+
 void Gameplay::RunFrameLoop() {
     if (!started) {
         return;
@@ -53,9 +61,8 @@ void Gameplay::EarnBusinessIncome(Engine::DateTime now) {
         // The same for every business this frame: made once.
         const BigRational elapsed(elapsedSeconds);
         const BigRational multiplier(static_cast<double>(GetMultiplier()));
-        const BigRational sixty(Engine::Decimal(60));
         for (const auto& [business, isStarted] : gameState->BusinessesStarted.Dictionary()) {
-            const BigRational amount = EarningsPerHour(*business, multiplier) / sixty / sixty * elapsed;
+            const BigRational amount = PerSecond(EarningsPerHour(*business, multiplier)) * elapsed;
             EarnBusinessMoney(*business, amount);
         }
     }
@@ -68,13 +75,17 @@ void Gameplay::PruneStockHistory() {
         maxHours = std::max(maxHours, frame.Hours);
     }
     const Engine::Decimal maxHoursDecimal(maxHours);
-    PruneStockHistory(gameState->StockBuyHistory, maxHoursDecimal);
-    PruneStockHistory(gameState->StockSellHistory, maxHoursDecimal);
+    // The market hour stands still within a frame (it follows the frame's game clock), so it
+    // is read once for every comparison of this frame.
+    const Engine::Decimal currentHour = GetCurrentMarketHour();
+    PruneStockHistory(gameState->StockBuyHistory, maxHoursDecimal, currentHour);
+    PruneStockHistory(gameState->StockSellHistory, maxHoursDecimal, currentHour);
 }
 
-void Gameplay::PruneStockHistory(std::list<Quelt::GameState::StockTrade>& history, const Engine::Decimal& maxHours) {
+void Gameplay::PruneStockHistory(std::list<Quelt::GameState::StockTrade>& history, const Engine::Decimal& maxHours,
+                                 const Engine::Decimal& currentHour) {
     // Oldest first: only the front can be older than the longest chart frame.
-    while (!history.empty() && GetCurrentMarketHour() - history.front().second > maxHours) {
+    while (!history.empty() && currentHour - history.front().second > maxHours) {
         history.pop_front();
     }
 }
