@@ -106,7 +106,8 @@ Engine::BigInteger Gameplay::GetAffordableStockAmount(const Stock& stock) const 
     if (price <= BigRational(0)) {
         return Engine::BigInteger(0);
     }
-    return (gameState->Money / price).GetIntegerPart();
+    const Engine::BigInteger affordable = (gameState->Money / price).GetIntegerPart();
+    return affordable.IsNegative() ? Engine::BigInteger(0) : affordable;
 }
 
 bool Gameplay::CanUpgradeDepositLevel() const {

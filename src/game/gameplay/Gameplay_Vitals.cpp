@@ -221,7 +221,9 @@ void Gameplay::ResolveDeath(bool penalty) {
         return;
     }
     if (penalty) {
-        RemoveMoney(BigRational::Min(state.UnresolvedDeathPenaltyMoney.Value(), state.Money));
+        // At most the money held, and nothing from a player in debt (a negative removal would pay).
+        const BigRational taken = BigRational::Min(state.UnresolvedDeathPenaltyMoney.Value(), state.Money);
+        RemoveMoney(BigRational::Max(taken, BigRational(0)));
     }
     state.UnresolvedDeathPenaltyMoney = BigRational(0);
     state.Dead = false;

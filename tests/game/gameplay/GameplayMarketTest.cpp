@@ -74,6 +74,14 @@ TEST_F(MarketTest, NegativeAmountsOtherThanAllTradeNothing) {
     EXPECT_EQ(Shares(), 4);
 }
 
+TEST_F(MarketTest, PlayerInDebtCanAffordNoShare) {
+    State().Money = BigRational(-100);
+    EXPECT_EQ(gameplay->GetAffordableStockAmount(Sunleaf()), 0);
+    gameplay->BuyStock(Sunleaf(), -1);
+    EXPECT_EQ(Shares(), 0);
+    EXPECT_EQ(State().Money, BigRational(-100));
+}
+
 TEST_F(MarketTest, SellingWithNoShareHeldSellsNothing) {
     State().Money = BigRational(5);
     EXPECT_NO_THROW(gameplay->SellStock(Sunleaf(), -1));

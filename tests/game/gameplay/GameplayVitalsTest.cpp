@@ -102,6 +102,13 @@ TEST_F(VitalsTest, ResolvingTakesAtMostTheMoneyHeld) {
     EXPECT_EQ(State().UnresolvedDeathPenaltyMoney.Value(), BigRational(0));
 }
 
+TEST_F(VitalsTest, ResolvingInDebtTakesNothingAndGivesNothing) {
+    gameplay->SetUnresolvedDeath(BigRational(80));
+    State().Money = BigRational(-30);
+    gameplay->ResolveDeath(true);
+    EXPECT_EQ(State().Money, BigRational(-30));
+}
+
 TEST_F(VitalsTest, ResolvingWithoutPenaltyKeepsTheMoneyAndNothingHappensWhenAlive) {
     State().Money = BigRational(30);
     gameplay->ResolveDeath(true);
