@@ -186,7 +186,7 @@ public:
     const EducationDegreeData* GetNextEducationDegree(const Education& education) const;
     void AddEducationExperience(const Education& education, int points, bool& leveledUp);
 
-    // --- household (Gameplay_Household.cpp) ---
+    // --- household (Gameplay_Household.cpp; training stations in Gameplay_Training.cpp) ---
     // The smallest of amount, what the cash buys at the price and the free space.
     int GetAmountResourceLimited(int amount, const BigRational& itemPrice, int freeSpace, bool& cantAffordAny,
                                  bool& noSpace) const;
