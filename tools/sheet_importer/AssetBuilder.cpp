@@ -1,105 +1,18 @@
 #include "AssetBuilder.hpp"
 
 #include "SettingsReader.hpp"
-#include "SheetTable.hpp"
+#include "SheetTables.hpp"
+#include "TableChecks.hpp"
 #include "TaskRowChecker.hpp"
-
-#include <map>
 
 namespace SheetImporter {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-class Tables {
-public:
-    Tables(const AssetBuilder::Sources& sources, Diagnostics& diagnostics) {
-        for (const TableLayout& layout : TableSchema::Tables()) {
-            tables.emplace(std::string(layout.name),
-                           SheetTable::Read(layout, sources.sheets, sources.sheetsDisplay, diagnostics));
-        }
-    }
-    const SheetTable& operator[](std::string_view name) const { return tables.find(name)->second; }
-    auto begin() const { return tables.begin(); }
-    auto end() const { return tables.end(); }
-
-private:
-    std::map<std::string, SheetTable, std::less<>> tables;
-};
-
 Json Money(const SheetTable& table, const SheetTable::Row& row, std::string_view column) {
     const MoneyText money = table.Money(row, column);
     return Json::array({money.unscaledDigits, money.scale});
-}
-
-// Ids of every table with an id column; a repeated id is an error on its second row.
-TaskRowChecker::IdSets CollectIds(const Tables& tables, Diagnostics& diagnostics) {
-    TaskRowChecker::IdSets ids;
-    for (const auto& [name, table] : tables) {
-        for (const ColumnLayout& column : table.Layout().columns) {
-            if (column.kind != ColumnKind::Id) {
-                continue;
-            }
-            auto& set = ids[name];
-            std::map<std::string, int> firstLine;
-            for (const SheetTable::Row& row : table.Rows()) {
-                const std::string& id = table.Text(row, column.column.ColumnName);
-                if (id.empty()) {
-                    continue;
-                }
-                if (const auto [at, inserted] = firstLine.emplace(id, row.line); !inserted) {
-                    diagnostics.Error(table.File(), row.line, column.column.ColumnName,
-                                      "duplicate id \"" + id + "\" (first on line " + std::to_string(at->second) + ")");
-                }
-                set.insert(id);
-            }
-        }
-    }
-    return ids;
-}
-
-void CheckReferences(const Tables& tables, const TaskRowChecker::IdSets& ids, Diagnostics& diagnostics) {
-    for (const auto& [name, table] : tables) {
-        for (const ColumnLayout& column : table.Layout().columns) {
-            if (column.kind != ColumnKind::Reference) {
-                continue;
-            }
-            const auto known = ids.find(column.referencedTable);
-            for (const SheetTable::Row& row : table.Rows()) {
-                const std::string& id = table.Text(row, column.column.ColumnName);
-                if (!id.empty() && (known == ids.end() || !known->second.contains(id))) {
-                    diagnostics.Error(table.File(), row.line, column.column.ColumnName,
-                                      "\"" + id + "\" is not the id of any row of " +
-                                          std::string(column.referencedTable) + ".csv");
-                }
-            }
-        }
-    }
-}
-
-// The child rows of one parent, in file order.
-std::vector<const SheetTable::Row*> ChildrenOf(const SheetTable& children, std::string_view keyColumn,
-                                               const std::string& parentId) {
-    std::vector<const SheetTable::Row*> rows;
-    for (const SheetTable::Row& row : children.Rows()) {
-        if (children.Text(row, keyColumn) == parentId) {
-            rows.push_back(&row);
-        }
-    }
-    return rows;
-}
-
-// Every parent needs at least one row in each of its step tables: a look-up in an empty one has no answer.
-void RequireChildren(const SheetTable& parents, const SheetTable& children, std::string_view keyColumn,
-                     Diagnostics& diagnostics) {
-    for (const SheetTable::Row& row : parents.Rows()) {
-        const std::string& id = parents.Text(row, "id");
-        if (!id.empty() && ChildrenOf(children, keyColumn, id).empty()) {
-            diagnostics.Error(parents.File(), row.line, "id",
-                              "\"" + id + "\" has no rows in " + std::string(children.Layout().name) +
-                                  ".csv: the table would be empty");
-        }
-    }
 }
 
 Json RequiredStats(const SheetTable& t, const SheetTable::Row& r, bool camelRowNames) {
@@ -119,7 +32,7 @@ Json RequiredStats(const SheetTable& t, const SheetTable::Row& r, bool camelRowN
     return stats;
 }
 
-Json Items(const Tables& tables) {
+Json Items(const SheetTables& tables) {
     Json asset = Json::object();
     const SheetTable& foods = tables["foods"];
     asset["Foods"] = Json::array();
@@ -166,7 +79,7 @@ Json Items(const Tables& tables) {
                           {"Icon", educations.Text(r, "icon")},
                           {"RequiredLevel", educations.Int(r, "required_level")},
                           {"Degrees", Json::array()}};
-        for (const SheetTable::Row* d : ChildrenOf(degrees, "education_id", educations.Text(r, "id"))) {
+        for (const SheetTable::Row* d : SheetTables::ChildrenOf(degrees, "education_id", educations.Text(r, "id"))) {
             education["Degrees"].push_back({{"StudyPoints", degrees.Int(*d, "study_points")},
                                             {"MoneyCost", degrees.Int(*d, "money_cost")},
                                             {"EnergyCost", degrees.Int(*d, "energy_cost")},
@@ -178,7 +91,7 @@ Json Items(const Tables& tables) {
     return asset;
 }
 
-Json Jobs(const Tables& tables) {
+Json Jobs(const SheetTables& tables) {
     const SheetTable& jobs = tables["jobs"];
     const SheetTable& requirements = tables["job_education_requirements"];
     Json list = Json::array();
@@ -193,7 +106,7 @@ Json Jobs(const Tables& tables) {
                     {"hungerCost", jobs.Int(r, "hunger_cost")}};
         job.update(RequiredStats(jobs, r, true));
         job["requiredEducations"] = Json::array();
-        for (const SheetTable::Row* q : ChildrenOf(requirements, "job_id", jobs.Text(r, "id"))) {
+        for (const SheetTable::Row* q : SheetTables::ChildrenOf(requirements, "job_id", jobs.Text(r, "id"))) {
             job["requiredEducations"].push_back({{"educationId", requirements.Text(*q, "education_id")},
                                                  {"degreeLevel", requirements.Int(*q, "degree_level")}});
         }
@@ -209,7 +122,7 @@ Json BusinessLevel(const SheetTable& levels, const SheetTable::Row& l) {
             {"tapBusinessPointsGain", levels.Int(l, "tap_business_points_gain")}};
 }
 
-Json Businesses(const Tables& tables) {
+Json Businesses(const SheetTables& tables) {
     const SheetTable& businesses = tables["businesses"];
     const SheetTable& levels = tables["business_levels"];
     const SheetTable& employees = tables["business_employees"];
@@ -225,16 +138,16 @@ Json Businesses(const Tables& tables) {
                          {"levels", Json::array()},
                          {"employeesDatas", Json::array()},
                          {"locationsDatas", Json::array()}};
-        for (const SheetTable::Row* l : ChildrenOf(levels, "business_id", id)) {
+        for (const SheetTable::Row* l : SheetTables::ChildrenOf(levels, "business_id", id)) {
             business["levels"].push_back(BusinessLevel(levels, *l));
         }
-        for (const SheetTable::Row* e : ChildrenOf(employees, "business_id", id)) {
+        for (const SheetTable::Row* e : SheetTables::ChildrenOf(employees, "business_id", id)) {
             business["employeesDatas"].push_back({{"id", id},
                                                   {"level", employees.Int(*e, "level")},
                                                   {"employeeMoneyCost", Money(employees, *e, "employee_money_cost")},
                                                   {"employeeBPCost", employees.Int(*e, "employee_bp_cost")}});
         }
-        for (const SheetTable::Row* l : ChildrenOf(locations, "business_id", id)) {
+        for (const SheetTable::Row* l : SheetTables::ChildrenOf(locations, "business_id", id)) {
             business["locationsDatas"].push_back({{"id", id},
                                                   {"level", locations.Int(*l, "level")},
                                                   {"locationMoneyCost", Money(locations, *l, "location_money_cost")},
@@ -246,7 +159,7 @@ Json Businesses(const Tables& tables) {
     return list;
 }
 
-Json RowTables(const Tables& tables) {
+Json RowTables(const SheetTables& tables) {
     Json asset = Json::object();
     const SheetTable& prestige = tables["prestige_levels"];
     asset["PrestigeLevelDatas"] = Json::array();
@@ -290,21 +203,22 @@ Json RowTables(const Tables& tables) {
     return asset;
 }
 
+ColumnKind KindOf(const SheetTable& table, std::string_view column) {
+    for (const ColumnLayout& c : table.Layout().columns) {
+        if (c.column.ColumnName == column) {
+            return c.kind;
+        }
+    }
+    return ColumnKind::Text;
+}
+
 // A table of plain rows: each column (sheet name) becomes a field (asset name).
 Json PlainRows(const SheetTable& table, const std::vector<std::pair<const char*, const char*>>& fields) {
     Json list = Json::array();
     for (const auto& r : table.Rows()) {
         Json row = Json::object();
         for (const auto& [column, field] : fields) {
-            const ColumnKind kind = [&] {
-                for (const ColumnLayout& c : table.Layout().columns) {
-                    if (c.column.ColumnName == column) {
-                        return c.kind;
-                    }
-                }
-                return ColumnKind::Text;
-            }();
-            if (kind == ColumnKind::Money) {
+            if (KindOf(table, column) == ColumnKind::Money) {
                 row[field] = Money(table, r, column);
             } else {
                 row[field] = table.Int(r, column);
@@ -315,7 +229,7 @@ Json PlainRows(const SheetTable& table, const std::vector<std::pair<const char*,
     return list;
 }
 
-Json LevelTables(const Tables& tables) {
+Json LevelTables(const SheetTables& tables) {
     Json asset = Json::object();
     asset["LevelsTotalRequiredExperience"] = Json::array();
     for (const auto& r : tables["experience_levels"].Rows()) {
@@ -350,15 +264,15 @@ Json LevelTables(const Tables& tables) {
 
 nlohmann::ordered_json AssetBuilder::Build(const Sources& sources, Diagnostics& diagnostics) {
     const SettingsReader::Settings settings = SettingsReader::Read(sources.config, sources.configDisplay, diagnostics);
-    const Tables tables(sources, diagnostics);
+    const SheetTables tables(sources.sheets, sources.sheetsDisplay, diagnostics);
 
-    TaskRowChecker::IdSets ids = CollectIds(tables, diagnostics);
+    TaskRowChecker::IdSets ids = TableChecks::CollectIds(tables, diagnostics);
     ids["stats"].insert(settings.statIds.begin(), settings.statIds.end());
-    CheckReferences(tables, ids, diagnostics);
-    RequireChildren(tables["educations"], tables["education_degrees"], "education_id", diagnostics);
-    RequireChildren(tables["businesses"], tables["business_levels"], "business_id", diagnostics);
-    RequireChildren(tables["businesses"], tables["business_employees"], "business_id", diagnostics);
-    RequireChildren(tables["businesses"], tables["business_locations"], "business_id", diagnostics);
+    TableChecks::CheckReferences(tables, ids, diagnostics);
+    TableChecks::RequireChildren(tables["educations"], tables["education_degrees"], "education_id", diagnostics);
+    TableChecks::RequireChildren(tables["businesses"], tables["business_levels"], "business_id", diagnostics);
+    TableChecks::RequireChildren(tables["businesses"], tables["business_employees"], "business_id", diagnostics);
+    TableChecks::RequireChildren(tables["businesses"], tables["business_locations"], "business_id", diagnostics);
     TaskRowChecker::Check(tables["tasks"], ids, diagnostics);
 
     Json asset = Json::object();

@@ -70,15 +70,15 @@ Json ReadObject(const Json& object, const std::vector<KeyRule>& keys, const std:
             known = known || rule.key == key;
         }
         if (!known) {
-            diagnostics.Error(file, 1, key, "unknown key");
+            diagnostics.Error(file, 1, "", "key \"" + key + "\": unknown key");
         }
     }
     for (const KeyRule& rule : keys) {
         const auto found = object.find(std::string(rule.key));
         if (found == object.end()) {
-            diagnostics.Error(file, 1, rule.key, "missing key");
+            diagnostics.Error(file, 1, "", "key \"" + std::string(rule.key) + "\": missing key");
         } else if (!HasKind(*found, rule.kind)) {
-            diagnostics.Error(file, 1, rule.key, std::string("must be ") + KindName(rule.kind));
+            diagnostics.Error(file, 1, "", "key \"" + std::string(rule.key) + "\": must be " + KindName(rule.kind));
         } else {
             result[std::string(rule.assetKey)] = *found;
         }
@@ -148,7 +148,7 @@ SettingsReader::Settings SettingsReader::Read(const std::filesystem::path& direc
                 if (read.contains("ID")) {
                     const std::string id = read["ID"].get<std::string>();
                     if (!ids.insert(id).second) {
-                        diagnostics.Error(statsFile, 1, "id", "duplicate id \"" + id + "\"");
+                        diagnostics.Error(statsFile, 1, "", "key \"id\": duplicate id \"" + id + "\"");
                     }
                     settings.statIds.push_back(id);
                 }

@@ -40,7 +40,8 @@ public:
         fs::remove_all(directory);
         fs::copy(fixtures / "valid", directory, fs::copy_options::recursive);
         if (!replacement.empty()) {
-            fs::copy_file(replacement, directory / "sheets" / replacement.filename(),
+            const char* folder = replacement.extension() == ".json" ? "config" : "sheets";
+            fs::copy_file(replacement, directory / folder / replacement.filename(),
                           fs::copy_options::overwrite_existing);
         }
     }
@@ -111,6 +112,20 @@ TEST(SheetImporter, EveryErrorNamesFileLineAndColumnAndFailsTheImport) {
          {"job_education_requirements.csv:2: error: column \"education_id\": \"college\" is not the id of any row of "
           "educations.csv"}},
         {"empty_table", "fridge_levels.csv", {"fridge_levels.csv:1: error: the table is empty"}},
+        {"short_row", "foods.csv", {"foods.csv:2: error: the row has 5 fields, the header 6"}},
+        {"bad_task",
+         "tasks.csv",
+         {"tasks.csv:2: error: column \"category\": \"Daily\" is not a task category",
+          "tasks.csv:3: error: column \"type\": \"fly_x_times\" is not a task kind",
+          "tasks.csv:4: error: column \"parameters\": eat_x_food takes 2 parameters, the row has 1",
+          "tasks.csv:5: error: column \"parameters\": \"pizza\" is not the id of any row of foods",
+          "tasks.csv:6: error: column \"parameters\": \"luck\" is not the id of any row of stats",
+          "tasks.csv:7: error: column \"parameters\": \"many\" is not a number"}},
+        {"unknown_setting",
+         "general.json",
+         {"general.json:1: error: key \"deposit_payout_interval\": unknown key",
+          "general.json:1: error: key \"deposit_payout_interval_seconds\": missing key",
+          "general.json:1: error: key \"default_action_duration\": must be a number"}},
         {"duplicate_id", "foods.csv", {"foods.csv:3: error: column \"id\": duplicate id \"apple\" (first on line 2)"}},
     };
     for (const Case& c : cases) {
