@@ -83,7 +83,8 @@ void DailyTasks::GenerateAdTask() {
     gameState.TaskCategoryAllowedRefresh.SetValue(TaskCategory::Ad, true);
 
     std::vector<std::shared_ptr<GameTask>> tasks = gameState.Tasks;
-    std::erase_if(tasks, [](const std::shared_ptr<GameTask>& task) { return task->Category() == TaskCategory::Ad; });
+    std::erase_if(tasks,
+                  [](const std::shared_ptr<GameTask>& task) { return !task || task->Category() == TaskCategory::Ad; });
     tasks.push_back(picked->CreateTask());
     gameState.SetTasks(std::move(tasks));
     AnnounceOffer();
@@ -136,7 +137,7 @@ void DailyTasks::ClaimTask(const std::shared_ptr<GameTask>& task, std::shared_pt
 
 bool DailyTasks::HasUnclaimedTasks() const {
     return std::any_of(gameState.Tasks.begin(), gameState.Tasks.end(),
-                       [](const std::shared_ptr<GameTask>& task) { return task->Completed() && !task->Claimed; });
+                       [](const std::shared_ptr<GameTask>& task) { return task && task->Completed() && !task->Claimed; });
 }
 
 void DailyTasks::MarkNewTasksNoticed() {
