@@ -21,8 +21,8 @@ std::string_view Trim(std::string_view text) {
 }
 
 std::runtime_error BadParameter(std::size_t index, std::string_view text, std::string_view wanted) {
-    return std::runtime_error("Task parameter " + std::to_string(index) + " (\"" + std::string(text) +
-                              "\") is not " + std::string(wanted));
+    return std::runtime_error("Task parameter " + std::to_string(index) + " (\"" + std::string(text) + "\") is not " +
+                              std::string(wanted));
 }
 
 // "1,500.75" without its group separators; commas may stand only among the integer digits.
@@ -96,8 +96,8 @@ double TaskParameters::Amount(std::size_t index) const {
     }
     // Digits must lead (after a sign): this keeps out "inf", "nan" and hexadecimal forms.
     const std::size_t firstDigit = !number.empty() && number.front() == '-' ? 1 : 0;
-    const bool startsWell = firstDigit < number.size() && (std::isdigit(static_cast<unsigned char>(number[firstDigit])) ||
-                                                           number[firstDigit] == '.');
+    const bool startsWell = firstDigit < number.size() &&
+                            (std::isdigit(static_cast<unsigned char>(number[firstDigit])) || number[firstDigit] == '.');
     double value = 0.0;
     const auto [end, error] =
         std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);

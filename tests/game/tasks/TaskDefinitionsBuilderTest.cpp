@@ -1,9 +1,9 @@
 // The task table built from task rows: every shipped row, the description of each kind, and rows
 // that fail.
-#include "TaskGameFixture.hpp"
-
-#include "engine/log/LogCapture.hpp"
 #include "game/tasks/TaskDefinitionsBuilder.hpp"
+
+#include "TaskGameFixture.hpp"
+#include "engine/log/LogCapture.hpp"
 
 namespace {
 
@@ -121,6 +121,19 @@ TEST_F(TaskDefinitionsBuilderTest, FailingRowIsLoggedTwiceAndSkipped) {
         EXPECT_EQ(log.Entries()[1].level, Engine::LogLevel::Error);
         EXPECT_EQ(log.Entries()[1].message,
                   "Error creating task definition for task - type: " + c.row.type + "  parameter: " + c.row.parameters);
+    }
+}
+
+TEST_F(TaskDefinitionsBuilderTest, RowWithATargetOfZeroGivesACompleteTask) {
+    const auto definitions = Build({{"work_x_times", "0", 1, "Easy"},
+                                    {"eat_x_food", "apple;0", 1, "Easy"},
+                                    {"get_x_total_employees", "0", 1, "Medium"}});
+    ASSERT_EQ(definitions.size(), 3u);
+    for (const auto& definition : definitions) {
+        SCOPED_TRACE(definition->Description);
+        const auto task = definition->CreateTask();
+        EXPECT_TRUE(task->Completed());
+        EXPECT_FLOAT_EQ(task->Progress(), 1.0f);
     }
 }
 
