@@ -94,9 +94,10 @@ public:
     void MarkEducationsChecked();
     void MarkBusinessesChecked();
 
-    Quelt::GameState& GameState() { return *gameState; }
-    const Quelt::GameState& GameState() const { return *gameState; }
-    const Quelt::GameConfiguration& GameConfiguration() const { return *gameConfiguration; }
+    // Both exist from StartGameplay on; asked for earlier, they throw std::logic_error.
+    Quelt::GameState& GameState();
+    const Quelt::GameState& GameState() const;
+    const Quelt::GameConfiguration& GameConfiguration() const;
     bool Started() const { return started; }
     // Vitality, stamina, resilience, intelligence, charisma.
     std::vector<const CharacterStat*> AllStats() const;
@@ -329,6 +330,11 @@ private:
     void UpgradeTrainingStation(Stat<int>& level);
     // The stock's price now, widened to a double: the price of a trade.
     BigRational TradePrice(const Stock& stock, const Engine::Decimal& hour) const;
+    // Income per hour with the prestige multiplier already made a money number (the frame loop
+    // makes it once for every business).
+    BigRational EarningsPerHour(const Business& business, const BigRational& multiplier) const;
+    // The fraction of the deposit paid per second at the current deposit level.
+    const Engine::Decimal& InterestRatePerSecond();
     // Raises a business's count or level by one and pays the step's two prices.
     void BuyBusinessStep(const Business& business, DictionaryStat<const Business*, int>& counter,
                          const BigRational& moneyPrice, int pointsPrice);
@@ -354,6 +360,9 @@ private:
     std::unordered_map<const Business*, bool> lastBusinessesUnlockStates;
     std::unordered_map<const Education*, bool> lastEducationsUnlockStates;
     UtcClock utcClock;
+    // Per-run constants of the frame loop, made once instead of every frame.
+    Engine::Decimal marketTimeScale;
+    std::optional<std::pair<int, Engine::Decimal>> interestRate; // deposit level, rate per second
 };
 
 } // namespace Quelt

@@ -49,11 +49,13 @@ void Gameplay::EarnBusinessIncome(Engine::DateTime now) {
     const double elapsedSeconds = (now - gameState->LastMoneyEvaluationTime).TotalSeconds();
     // A clock set back behind the stamp would make the income negative and take money the
     // player never spent: such a frame credits nothing and the stamp moves to now.
-    if (elapsedSeconds > 0.0) {
+    if (elapsedSeconds > 0.0 && !gameState->BusinessesStarted.Dictionary().Empty()) {
+        // The same for every business this frame: made once.
         const BigRational elapsed(elapsedSeconds);
-        const Engine::Decimal sixty(60);
+        const BigRational multiplier(static_cast<double>(GetMultiplier()));
+        const BigRational sixty(Engine::Decimal(60));
         for (const auto& [business, isStarted] : gameState->BusinessesStarted.Dictionary()) {
-            const BigRational amount = GetBusinessEarningsPerHour(*business) / sixty / sixty * elapsed;
+            const BigRational amount = EarningsPerHour(*business, multiplier) / sixty / sixty * elapsed;
             EarnBusinessMoney(*business, amount);
         }
     }
@@ -78,9 +80,6 @@ void Gameplay::PruneStockHistory(std::list<Quelt::GameState::StockTrade>& histor
 }
 
 void Gameplay::PayDepositInterest(Engine::DateTime now) {
-    const float interestRate = gameConfiguration->GetDepositLevelData(gameState->DepositLevel.Value()).InterestRate;
-    const Engine::Decimal ratePerSecond =
-        Engine::Decimal::FromFloat(interestRate) / Engine::Decimal(100) / Engine::Decimal(60);
     float interval = gameConfiguration->GeneralConfig().DepositPayoutIntervalSeconds;
     // Also catches a missing (NaN) interval.
     if (!(interval >= MinimumPayoutIntervalSeconds)) {
@@ -97,11 +96,25 @@ void Gameplay::PayDepositInterest(Engine::DateTime now) {
     // Only whole intervals are paid; the rest waits for later frames.
     const double intervals = std::floor(elapsed / static_cast<double>(interval));
     const double credited = intervals > 0.0 ? intervals * static_cast<double>(interval) : 0.0;
-    const BigRational interest = gameState->DepositedMoney.Value() * credited * ratePerSecond;
-    if (credited > 0.0) {
-        gameState->LastInterestEvaluationTime = gameState->LastInterestEvaluationTime.AddSeconds(credited);
+    if (credited <= 0.0) {
+        // Most frames fall inside an interval: the interest is 0.
+        GainInterestMoney(BigRational(0));
+        return;
     }
+    const BigRational interest = gameState->DepositedMoney.Value() * credited * InterestRatePerSecond();
+    gameState->LastInterestEvaluationTime = gameState->LastInterestEvaluationTime.AddSeconds(credited);
     GainInterestMoney(interest);
+}
+
+const Engine::Decimal& Gameplay::InterestRatePerSecond() {
+    const int level = gameState->DepositLevel.Value();
+    if (!interestRate || interestRate->first != level) {
+        // Percent per minute, as a decimal of at most 7 significant digits, per second.
+        const float percentPerMinute = gameConfiguration->GetDepositLevelData(level).InterestRate;
+        interestRate.emplace(level,
+                             Engine::Decimal::FromFloat(percentPerMinute) / Engine::Decimal(100) / Engine::Decimal(60));
+    }
+    return interestRate->second;
 }
 
 void Gameplay::CheckNewUnlocks() {
