@@ -47,7 +47,10 @@ std::shared_ptr<GameTask> GameTaskConverter::Read(const Engine::JsonValue& recor
     std::unique_ptr<ITaskImplementation> implementation =
         TaskImplementationConverter::Read(TaskRecordFields::Member(record, "taskImplementation"), gameplay);
     auto task = std::make_shared<GameTask>(id, reward, description, category, std::move(implementation));
-    task->Claimed = TaskRecordFields::Boolean(record, "Claimed");
+    // A record without the flag is an unclaimed task rather than a lost one.
+    if (record.FindIgnoreCase("Claimed") != nullptr) {
+        task->Claimed = TaskRecordFields::Boolean(record, "Claimed");
+    }
     return task;
 }
 

@@ -13,7 +13,8 @@ class Gameplay;
 // The saved form of offered tasks: one object per task with "ID", "LifeGamesReward",
 // "Description", "Category" (its number), "Claimed", "Completed", "Progress" and
 // "taskImplementation" (the kind's record). Reading rebuilds the task from its ID, reward,
-// description, category and rule (keys in any letter case), then sets Claimed; Completed and
+// description, category and rule (keys in any letter case), then sets Claimed (absent: not
+// claimed); Completed and
 // Progress follow from the rule and are not read.
 class GameTaskConverter {
 public:

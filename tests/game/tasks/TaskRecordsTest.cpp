@@ -265,6 +265,19 @@ TEST_F(TaskRecordsTest, OfferedTaskIsRebuiltFromItsRecord) {
     EXPECT_FLOAT_EQ(task->Progress(), 0.2f);
 }
 
+TEST_F(TaskRecordsTest, OfferedTaskWithoutAClaimFlagIsUnclaimed) {
+    const auto task = GameTaskConverter::Read(
+        JsonValue::Parse(R"({"ID":"watch_ad","LifeGamesReward":3,"Description":"Watch AD","Category":3,)"
+                         R"("taskImplementation":{"Type":"watch_ad","Completed":false}})"),
+        *gameplay);
+    EXPECT_FALSE(task->Claimed);
+    EXPECT_THROW(GameTaskConverter::Read(JsonValue::Parse(R"({"ID":"watch_ad","LifeGamesReward":3,"Description":"",)"
+                                                          R"("Category":3,"Claimed":"yes",)"
+                                                          R"("taskImplementation":{"Type":"watch_ad"}})"),
+                                         *gameplay),
+                 Engine::JsonError);
+}
+
 TEST_F(TaskRecordsTest, CategoryReadsFromANumberDigitsOrAName) {
     EXPECT_EQ(GameTaskConverter::ReadCategory(JsonValue(3)), TaskCategory::Ad);
     EXPECT_EQ(GameTaskConverter::ReadCategory(JsonValue("2")), TaskCategory::Hard);
