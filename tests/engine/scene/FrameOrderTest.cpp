@@ -1,0 +1,58 @@
+#include "engine/routine/RoutineWaits.hpp"
+#include "engine/scene/Journal.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/testing/HeadlessDriver.hpp"
+#include "engine/tween/Tweens.hpp"
+
+#include <gtest/gtest.h>
+
+using EngineTest::Journal;
+
+namespace {
+
+// Leaves a mark from every stage of the frame it can reach.
+class Stages : public Engine::Component {
+protected:
+    void OnBeforeFirstFrame() override {
+        Journal::Add("first-frame");
+        StartRoutine(Loop());
+    }
+    void OnFrame() override {
+        Journal::Add("frame");
+        if (!tweenStarted) {
+            tweenStarted = true;
+            Engine::Tweens::DelayedCall(0.0f, [] { Journal::Add("tween"); });
+        }
+    }
+    void OnAfterFrame() override { Journal::Add("after-frame"); }
+    void OnDisable() override { Journal::Add("destruction"); }
+
+private:
+    Engine::Routine Loop() {
+        while (true) {
+            co_await Engine::WaitFrame();
+            Journal::Add("routine");
+        }
+    }
+    bool tweenStarted = false;
+};
+
+} // namespace
+
+TEST(FrameOrderTest, StagesRunInTheDocumentedOrder) {
+    Journal::Clear();
+    Engine::HeadlessDriver driver([](Engine::Scene& scene) { scene.CreateObject("Stages").AddComponent<Stages>(); });
+    Engine::Runtime& runtime = driver.GetRuntime();
+    runtime.OnInput.Subscribe([] { Journal::Add("input"); });
+    runtime.OnLayout.Subscribe([] { Journal::Add("layout"); });
+    runtime.OnDraw.Subscribe([] { Journal::Add("draw"); });
+    driver.RunFrame();
+    EXPECT_EQ(Journal::Lines(),
+              (std::vector<std::string>{"input", "first-frame", "frame", "tween", "after-frame", "layout", "draw"}));
+    Journal::Clear();
+    driver.Get("Stages").Destroy();
+    driver.RunFrame();
+    EXPECT_EQ(Journal::Lines(),
+              (std::vector<std::string>{"input", "frame", "routine", "after-frame", "layout", "draw", "destruction"}));
+    Journal::Clear();
+}
