@@ -15,9 +15,9 @@ std::shared_ptr<const AudioClip> Refuse(const std::string& name, const std::stri
 }
 
 // Converts a decoded buffer of any SDL format to interleaved floats at the same rate and channel count.
-std::vector<float> ToFloat(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length) {
+std::vector<float> ToFloat(const SDL_AudioSpec& wave, const Uint8* data, Uint32 length) {
     SDL_AudioStream* stream =
-        SDL_NewAudioStream(spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels, spec.freq);
+        SDL_NewAudioStream(wave.format, wave.channels, wave.freq, AUDIO_F32SYS, wave.channels, wave.freq);
     std::vector<float> samples;
     if (stream == nullptr) {
         return samples;
@@ -49,16 +49,16 @@ std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, std::v
 
 std::shared_ptr<const AudioClip> AudioClip::LoadFromFile(const std::filesystem::path& path) {
     const std::string name = path.stem().string();
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wave{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length) != nullptr) {
-        std::vector<float> samples = ToFloat(spec, buffer, length);
+    if (SDL_LoadWAV(path.c_str(), &wave, &buffer, &length) != nullptr) {
+        std::vector<float> samples = ToFloat(wave, buffer, length);
         SDL_FreeWAV(buffer);
-        if (spec.channels == 1 || spec.channels == 2) {
-            return FromSamples(name, std::move(samples), spec.channels, spec.freq);
+        if (wave.channels == 1 || wave.channels == 2) {
+            return FromSamples(name, std::move(samples), wave.channels, wave.freq);
         }
-        return Refuse(name, path.string() + " has " + std::to_string(spec.channels) + " channels");
+        return Refuse(name, path.string() + " has " + std::to_string(wave.channels) + " channels");
     }
     const std::string wavError = SDL_GetError();
     int frequency = 0;

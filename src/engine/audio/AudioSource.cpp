@@ -15,6 +15,9 @@ float ClampedFinite(float value, float low, float high, float fallback) {
 
 } // namespace
 
+AudioSource::AudioSource(const AudioSource& other)
+    : Component(other), settings(other.settings), group(other.group), startTime(other.startTime) {}
+
 AudioSource::~AudioSource() {
     Stop();
 }

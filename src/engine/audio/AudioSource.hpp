@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioMixerGroup.hpp"
 #include "engine/audio/AudioVoice.hpp"
+#include "engine/scene/Component.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -11,17 +12,17 @@
 
 namespace Engine {
 
-// Plays one clip through the audio system, with its own volume, pitch, priority, loop flag, start
-// position and output group. Changes to volume, pitch, loop, priority and group reach a clip
-// already playing. Destroying the source silences it.
-class AudioSource {
+// A scene component that plays one clip through the audio system, with its own volume, pitch,
+// priority, loop flag, start position and output group. Changes to volume, pitch, loop, priority
+// and group reach a clip already playing. Disabling or destroying the source silences it; a clone
+// copies the settings but plays nothing.
+class AudioSource : public Component {
 public:
     static constexpr int DefaultPriority = 128;
 
     AudioSource() = default;
-    ~AudioSource();
-    AudioSource(const AudioSource&) = delete;
-    AudioSource& operator=(const AudioSource&) = delete;
+    AudioSource(const AudioSource& other);
+    ~AudioSource() override;
 
     const std::shared_ptr<const AudioClip>& Clip() const { return settings.clip; }
     // Takes effect at the next Play.
@@ -62,6 +63,9 @@ public:
     bool IsPlaying() const;
     // Position in the clip's sample frames; 0 when not playing or paused-and-stopped.
     std::int64_t TimeSamples() const;
+
+protected:
+    void OnDisable() override { Stop(); }
 
 private:
     void Start(std::optional<double> scheduledTime);
