@@ -6,6 +6,9 @@ namespace Engine {
 namespace {
 
 std::unique_ptr<IAudioOutput>& CurrentOutput() {
+    // The renderer is made first so that it is destroyed last: a device still open at exit
+    // stops pulling from it before it goes.
+    AudioSystem::Renderer();
     static std::unique_ptr<IAudioOutput> output;
     return output;
 }

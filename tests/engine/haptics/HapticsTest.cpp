@@ -3,6 +3,7 @@
 #include "engine/haptics/DesktopHapticsBackend.hpp"
 #include "engine/haptics/RumblePattern.hpp"
 #include "engine/haptics/ScopedHapticsRecording.hpp"
+#include "engine/testing/HeadlessDriver.hpp"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -47,6 +48,18 @@ TEST(Haptics, ClipPlaysWhereSupportedAndFallsBackToThePresetElsewhere) {
     Haptics::PlayClip(tapClip);
     EXPECT_TRUE(recording.Recorder().Clips().empty());
     EXPECT_EQ(recording.Recorder().Presets(), std::vector{HapticPreset::Warning});
+}
+
+TEST(Haptics, SwitchAndFallbackSurviveASceneReload) {
+    Engine::ScopedHapticsRecording recording;
+    Engine::HeadlessDriver driver([](Engine::Scene& scene) { scene.CreateObject("Settings"); });
+    Haptics::SetEnabled(false);
+    Haptics::SetFallbackPreset(HapticPreset::Failure);
+    driver.GetScene().Reload();
+    driver.RunFrame();
+    ASSERT_NE(driver.Find("Settings"), nullptr);
+    EXPECT_FALSE(Haptics::Enabled());
+    EXPECT_EQ(Haptics::FallbackPreset(), HapticPreset::Failure);
 }
 
 TEST(Haptics, ClipDurationEndsWithItsLastPulse) {
