@@ -44,7 +44,7 @@ std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, std::v
     if (samples.empty() || samples.size() % static_cast<std::size_t>(channels) != 0) {
         return Refuse(name, "the samples must fill whole frames");
     }
-    return std::make_shared<const AudioClip>(std::move(name), std::move(samples), channels, sampleRate);
+    return std::make_shared<const AudioClip>(Key{}, std::move(name), std::move(samples), channels, sampleRate);
 }
 
 std::shared_ptr<const AudioClip> AudioClip::LoadFromFile(const std::filesystem::path& path) {

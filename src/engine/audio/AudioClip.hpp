@@ -31,7 +31,14 @@ public:
         return samples[frame * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel % channels)];
     }
 
-    AudioClip(std::string clipName, std::vector<float> data, int channelCount, int rate)
+private:
+    struct Key {
+        explicit Key() = default;
+    };
+
+public:
+    // Only the factories build clips, so every clip has whole frames, one or two channels and a rate.
+    AudioClip(Key, std::string clipName, std::vector<float> data, int channelCount, int rate)
         : name(std::move(clipName)), samples(std::move(data)), channels(channelCount), sampleRate(rate) {}
 
 private:

@@ -61,7 +61,7 @@ public:
 
     // True from Play (a scheduled clip included) until the clip ends or is stopped; false while paused.
     bool IsPlaying() const;
-    // Position in the clip's sample frames; 0 when not playing or paused-and-stopped.
+    // Position in the clip's sample frames; 0 once the clip has ended or been stopped.
     std::int64_t TimeSamples() const;
 
 protected:
