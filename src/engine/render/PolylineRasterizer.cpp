@@ -11,7 +11,7 @@
 namespace Engine {
 namespace {
 
-constexpr int MaxSide = 8192;
+constexpr int MaxSide = 4096;
 
 float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
     const Vector2 ab = b - a;
