@@ -116,31 +116,45 @@ void RoutineScheduler::Compact() {
     entries.resize(kept);
 }
 
-void RoutineScheduler::Stop(RoutineHandle handle) {
-    if (!handle) {
-        return;
-    }
+RoutineScheduler::Entry* RoutineScheduler::FindEntry(RoutineHandle handle) {
     for (Entry& entry : entries) {
         if (entry.id == handle.id && !entry.stopped) {
-            if (entry.running) {
-                // It stops itself: the frame is destroyed once it suspends.
-                entry.stopped = true;
-            } else {
-                Finish(entry);
-            }
-            return;
+            return &entry;
         }
+    }
+    return nullptr;
+}
+
+const RoutineScheduler::Entry* RoutineScheduler::FindEntry(RoutineHandle handle) const {
+    return const_cast<RoutineScheduler*>(this)->FindEntry(handle);
+}
+
+void RoutineScheduler::StopEntry(Entry& entry) {
+    if (entry.running) {
+        // It stops itself: the frame is destroyed once it suspends.
+        entry.stopped = true;
+    } else {
+        Finish(entry);
+    }
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    if (Entry* entry = handle ? FindEntry(handle) : nullptr) {
+        StopEntry(*entry);
+    }
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle, const Component& owner) {
+    Entry* entry = handle ? FindEntry(handle) : nullptr;
+    if (entry != nullptr && entry->owner == &owner) {
+        StopEntry(*entry);
     }
 }
 
 void RoutineScheduler::StopAllOf(const Component& owner) {
     for (Entry& entry : entries) {
         if (entry.owner == &owner && !entry.stopped) {
-            if (entry.running) {
-                entry.stopped = true;
-            } else {
-                Finish(entry);
-            }
+            StopEntry(entry);
         }
     }
 }
@@ -148,11 +162,7 @@ void RoutineScheduler::StopAllOf(const Component& owner) {
 void RoutineScheduler::StopAll() {
     for (Entry& entry : entries) {
         if (!entry.stopped || entry.coroutine) {
-            if (entry.running) {
-                entry.stopped = true;
-            } else {
-                Finish(entry);
-            }
+            StopEntry(entry);
         }
     }
     bool anyRunning = false;
@@ -165,12 +175,12 @@ void RoutineScheduler::StopAll() {
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    for (const Entry& entry : entries) {
-        if (entry.id == handle.id) {
-            return !entry.stopped;
-        }
-    }
-    return false;
+    return handle && FindEntry(handle) != nullptr;
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle, const Component& owner) const {
+    const Entry* entry = handle ? FindEntry(handle) : nullptr;
+    return entry != nullptr && entry->owner == &owner;
 }
 
 std::size_t RoutineScheduler::GetRunningCount() const {

@@ -25,10 +25,14 @@ public:
     // Stops the routine; a routine that stops itself ends at its next wait. Unknown or
     // finished handles are ignored.
     void Stop(RoutineHandle handle);
+    // As Stop, only if the routine belongs to the owner (a handle copied into a clone of the
+    // owner stops nothing).
+    void Stop(RoutineHandle handle, const Component& owner);
     void StopAllOf(const Component& owner);
     // Drops every routine without resuming it again.
     void StopAll();
     bool IsRunning(RoutineHandle handle) const;
+    bool IsRunning(RoutineHandle handle, const Component& owner) const;
     std::size_t GetRunningCount() const;
 
     // Resumes every routine whose wait is over. Routines started meanwhile wait for the next frame.
@@ -49,6 +53,9 @@ private:
     // Resumes the entry's coroutine; afterwards the entry is finished, stopped or waiting.
     void Resume(std::size_t index);
     void Finish(Entry& entry);
+    void StopEntry(Entry& entry);
+    Entry* FindEntry(RoutineHandle handle);
+    const Entry* FindEntry(RoutineHandle handle) const;
     void Compact();
 
     const FrameTime& time;

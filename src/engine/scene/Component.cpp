@@ -48,7 +48,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 }
 
 void Component::StopRoutine(RoutineHandle handle) {
-    owner->GetScene().GetRuntime().GetRoutines().Stop(handle);
+    owner->GetScene().GetRuntime().GetRoutines().Stop(handle, *this);
 }
 
 void Component::StopAllRoutines() {
@@ -58,7 +58,7 @@ void Component::StopAllRoutines() {
 }
 
 bool Component::IsRoutineRunning(RoutineHandle handle) const {
-    return owner->GetScene().GetRuntime().GetRoutines().IsRunning(handle);
+    return owner->GetScene().GetRuntime().GetRoutines().IsRunning(handle, *this);
 }
 
 void Component::Destroy() {

@@ -24,11 +24,12 @@ class SceneObject;
 //   effectively active and the component enabled; every OnCreate of a loading scene runs first.
 // - OnFrame runs every frame after that; routines resume after it, then tweens update, then
 //   OnAfterFrame runs.
+// - OnParentChanged and OnChildrenChanged tell created components of changes to the tree.
 // - OnDestroy runs when a destruction takes effect (end of frame), after OnDisable, for
 //   components whose OnCreate ran.
 //
 // Cloning: a component whose type can be copied is cloned with its copy constructor, so every
-// field is copied (wrap run-time-only members in RuntimeField). Override RemapReferences to
+// field is copied (wrap run-time-only members, such as running tweens, in RuntimeField). Override RemapReferences to
 // re-point Ref members at the copy; override Clone for a type that cannot be copied.
 class Component : public Object {
 public:
@@ -49,6 +50,8 @@ public:
     // resumes on later frames. Routines stop when this component's object becomes inactive or
     // is destroyed. Starting on an inactive object logs an error and gives an empty handle.
     RoutineHandle StartRoutine(Routine routine);
+    // Stops one of this component's routines; a handle of another component's routine (one
+    // copied into a clone, say) is ignored.
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
     bool IsRoutineRunning(RoutineHandle handle) const;
@@ -61,6 +64,11 @@ public:
     virtual std::unique_ptr<Component> Clone() const;
     // Re-points references to objects of a cloned subtree at their copies.
     virtual void RemapReferences(const CloneMap& map);
+
+    // The object's parent changed (not while the object is being destroyed).
+    virtual void OnParentChanged() {}
+    // A child of the object was added, removed or moved in the child order.
+    virtual void OnChildrenChanged() {}
 
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}

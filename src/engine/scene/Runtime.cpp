@@ -1,12 +1,24 @@
 #include "engine/scene/Runtime.hpp"
 
+#include "engine/log/Log.hpp"
 #include "engine/time/SteadyClock.hpp"
 #include "engine/tween/TweenManager.hpp"
+
+#include <exception>
 
 namespace Engine {
 
 namespace {
 Runtime* current = nullptr;
+
+// A fault in a frame hook is logged; the frame goes on.
+void RaiseHook(const Event<>& hook, const char* name) {
+    try {
+        hook.Raise();
+    } catch (const std::exception& error) {
+        Log::Exception(error, name);
+    }
+}
 } // namespace
 
 Runtime::Runtime(std::shared_ptr<Clock> clockSource)
@@ -19,7 +31,7 @@ Runtime::Runtime(std::shared_ptr<Clock> clockSource)
 Runtime::~Runtime() {
     routines.StopAll();
     tweens->DropAll();
-    scene.Clear();
+    scene.Clear(); // not inside a frame: at once
     routines.StopAll();
     tweens->DropAll();
     if (current == this) {
@@ -32,18 +44,22 @@ Runtime* Runtime::Current() {
 }
 
 void Runtime::RunFrame() {
+    if (inFrame) {
+        Log::Error("A frame cannot run inside another frame");
+        return;
+    }
     Runtime* outer = current;
     current = this;
     inFrame = true;
     time.BeginFrame(clock->Now());
-    OnInput.Raise();
+    RaiseHook(OnInput, "input");
     scene.RunFirstFrameCalls();
     scene.RunFrameUpdates();
     routines.ResumeAll();
     tweens->Update();
     scene.RunAfterFrameUpdates();
-    OnLayout.Raise();
-    OnDraw.Raise();
+    RaiseHook(OnLayout, "layout");
+    RaiseHook(OnDraw, "draw");
     scene.RunEndOfFrame();
     inFrame = false;
     current = outer;

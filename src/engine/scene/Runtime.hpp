@@ -5,12 +5,11 @@
 #include "engine/scene/Scene.hpp"
 #include "engine/time/Clock.hpp"
 #include "engine/time/FrameTime.hpp"
+#include "engine/tween/TweenManager.hpp"
 
 #include <memory>
 
 namespace Engine {
-
-class TweenManager;
 
 // One running game: its clocks, its scene, routines and tweens, and the frame loop that drives
 // them. The newest runtime alive is the current one, which static helpers (Time, Tweens) use.

@@ -62,7 +62,7 @@ public:
 Scene::Scene(Runtime& owningRuntime) : runtime(owningRuntime) {}
 
 Scene::~Scene() {
-    Clear();
+    ClearNow();
 }
 
 Scene::ConstructionScope::ConstructionScope(Scene& constructed) : scene(constructed) {
@@ -93,15 +93,29 @@ void Scene::Reload() {
 }
 
 void Scene::PerformLoad() {
+    if (loading) {
+        Log::Error("A scene cannot be reloaded while it is being built");
+        return;
+    }
     reloadRequested = false;
     KillRunningWork();
-    Clear();
+    ClearNow();
     // OnDisable and OnDestroy may have started new work; it dies with the old scene too.
     KillRunningWork();
-    if (builder) {
-        ConstructionScope scope(*this);
-        builder(*this);
+    if (!builder) {
+        return;
     }
+    loading = true;
+    {
+        ConstructionScope scope(*this);
+        try {
+            builder(*this);
+        } catch (const std::exception& error) {
+            // What was built so far stays, so the fault can be seen.
+            Log::Exception(error, "scene builder");
+        }
+    }
+    loading = false;
 }
 
 void Scene::KillRunningWork() {
@@ -117,7 +131,7 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
     std::unique_ptr<SceneObject> object(new SceneObject(*this, std::move(name)));
     SceneObject& created = *object;
     AdoptObject(std::move(object), parent);
-    created.RefreshActiveInHierarchy();
+    NotifyChildrenChanged(parent);
     return created;
 }
 
@@ -131,6 +145,10 @@ SceneObject& Scene::Instantiate(const SceneObject& original, SceneObject* newPar
 }
 
 SceneObject& Scene::InstantiateWithMap(const SceneObject& original, SceneObject* newParent, CloneMap& map) {
+    if (newParent != nullptr && &newParent->GetScene() != this) {
+        Log::Error("A parent from another scene was given; the copy becomes a root", original.GetName());
+        newParent = nullptr;
+    }
     ConstructionScope scope(*this);
     std::unique_ptr<SceneObject> copy = CopySubtree(original, map);
     copy->Visit([&map](SceneObject& object) {
@@ -141,7 +159,7 @@ SceneObject& Scene::InstantiateWithMap(const SceneObject& original, SceneObject*
     });
     SceneObject& result = *copy;
     AdoptObject(std::move(copy), newParent);
-    result.RefreshActiveInHierarchy();
+    NotifyChildrenChanged(newParent);
     result.Visit([this](SceneObject& object) {
         QueueCreation(object);
         return true;
@@ -200,7 +218,30 @@ std::vector<std::unique_ptr<SceneObject>>& Scene::ListOf(SceneObject* parentObje
 
 void Scene::AdoptObject(std::unique_ptr<SceneObject> object, SceneObject* newParent) {
     object->parent = newParent;
+    SceneObject& adopted = *object;
     ListOf(newParent).push_back(std::move(object));
+    adopted.RefreshActiveInHierarchy();
+}
+
+void Scene::NotifyChildrenChanged(SceneObject* parentObject) {
+    if (parentObject == nullptr) {
+        return;
+    }
+    for (std::size_t i = 0; i < parentObject->components.size(); ++i) {
+        Component& component = *parentObject->components[i];
+        if (component.created && !component.destroyed) {
+            Invoke(component, [&component] { component.OnChildrenChanged(); });
+        }
+    }
+}
+
+void Scene::NotifyParentChanged(SceneObject& object) {
+    for (std::size_t i = 0; i < object.components.size(); ++i) {
+        Component& component = *object.components[i];
+        if (component.created && !component.destroyed) {
+            Invoke(component, [&component] { component.OnParentChanged(); });
+        }
+    }
 }
 
 std::unique_ptr<SceneObject> Scene::DetachObject(SceneObject& object) {
@@ -401,8 +442,9 @@ void Scene::RunEndOfFrame() {
             RequestDestroy(*object);
         }
     }
-    // Destruction notifications may ask for more destruction; it happens in this frame too.
-    while (!destroyQueue.empty() || !componentDestroyQueue.empty()) {
+    // Destruction notifications may ask for more destruction; it happens in this frame too, up to
+    // a bound that only a chain without end reaches (the rest waits for the next frame).
+    for (int pass = 0; pass < 256 && (!destroyQueue.empty() || !componentDestroyQueue.empty()); ++pass) {
         std::vector<Ref<Component>> components;
         components.swap(componentDestroyQueue);
         for (const Ref<Component>& entry : components) {
@@ -521,8 +563,10 @@ void Scene::ForgetComponent(Component& component) {
 void Scene::DestroyNow(SceneObject& object) {
     NotifyDestruction(object);
     MarkSubtreeDead(object);
+    SceneObject* formerParent = object.parent;
     // Dropping the detached subtree frees it.
     DetachObject(object);
+    NotifyChildrenChanged(formerParent);
 }
 
 void Scene::DestroyNow(Component& component) {
@@ -545,6 +589,17 @@ void Scene::DestroyNow(Component& component) {
 }
 
 void Scene::Clear() {
+    if (!runtime.IsInFrame()) {
+        ClearNow();
+        return;
+    }
+    // Objects may be in the middle of a notification: they go at the end of the frame.
+    for (const auto& root : roots) {
+        RequestDestroy(*root);
+    }
+}
+
+void Scene::ClearNow() {
     const std::vector<SceneObject*> all = GetRoots();
     for (SceneObject* root : all) {
         NotifyDestruction(*root);

@@ -81,7 +81,8 @@ public:
     void BroadcastApplicationPause(bool paused);
     void BroadcastApplicationFocus(bool focused);
     void BroadcastApplicationQuit();
-    // Destroys every object now, with their OnDisable and OnDestroy notifications.
+    // Destroys every object, with their OnDisable and OnDestroy notifications: at once outside a
+    // frame, at the end of the frame inside one.
     void Clear();
 
     // Number of components receiving the per-frame notifications.
@@ -97,6 +98,8 @@ private:
     std::unique_ptr<SceneObject> DetachObject(SceneObject& object);
     std::unique_ptr<SceneObject> CopySubtree(const SceneObject& original, CloneMap& map);
 
+    void NotifyChildrenChanged(SceneObject* parentObject);
+    void NotifyParentChanged(SceneObject& object);
     void OnObjectActivated(SceneObject& object);
     void OnObjectDeactivated(SceneObject& object);
     void NotifyActivated(SceneObject& object);
@@ -116,6 +119,7 @@ private:
     void CompactFrameList();
     void KillRunningWork();
     void PerformLoad();
+    void ClearNow();
 
     struct DelayedDestroy {
         Ref<SceneObject> object;
@@ -134,6 +138,7 @@ private:
     std::vector<Ref<Component>> componentDestroyQueue;
     std::vector<DelayedDestroy> delayedDestroys;
     bool reloadRequested = false;
+    bool loading = false;
 };
 
 template <class Visitor> void Scene::VisitAll(Visitor&& visitor, bool includeInactive) const {

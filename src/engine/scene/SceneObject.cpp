@@ -101,9 +101,15 @@ void SceneObject::SetParent(SceneObject* newParent) {
         return;
     }
     const bool wasActive = activeInHierarchy;
+    SceneObject* formerParent = parent;
     auto self = scene->DetachObject(*this);
     scene->AdoptObject(std::move(self), newParent);
-    RefreshActiveInHierarchy();
+    // Notifications only once the tree is whole again.
+    scene->NotifyChildrenChanged(formerParent);
+    if (newParent != formerParent) {
+        scene->NotifyChildrenChanged(newParent);
+        scene->NotifyParentChanged(*this);
+    }
     if (activeInHierarchy && !wasActive) {
         scene->OnObjectActivated(*this);
     } else if (!activeInHierarchy && wasActive) {
@@ -132,6 +138,7 @@ void SceneObject::SetSiblingIndex(std::size_t index) {
     siblings.erase(current);
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    scene->NotifyChildrenChanged(parent);
 }
 
 void SceneObject::SetAsLastSibling() {

@@ -13,7 +13,8 @@ class Object;
 // A handle to a tween, a delayed call or a sequence; a default handle names none. Handles are
 // cheap to copy; every copy names the same tween. Settings are chained:
 //   Tweens::LocalScale(object, 1.2f, 0.3f).SetEase(Ease::OutBack).SetClock(TweenClock::Real);
-// Settings apply until the tween starts playing (its first update).
+// Settings apply until the tween starts playing (its first update). A component keeps its running
+// tweens in RuntimeField<Tween> members, so that a clone of it does not share them.
 class Tween {
 public:
     Tween() = default;

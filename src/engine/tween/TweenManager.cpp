@@ -1,7 +1,10 @@
 #include "engine/tween/TweenManager.hpp"
 
+#include "engine/log/Log.hpp"
 #include "engine/scene/Object.hpp"
 #include "engine/time/FrameTime.hpp"
+
+#include <exception>
 
 namespace Engine {
 
@@ -34,7 +37,13 @@ void TweenManager::Update() {
                 real ? time.UnscaledTime() - tween->createdRealTime : time.GameTimeAsDouble() - tween->createdGameTime;
             step = step > 0.0 ? step : 0.0;
         }
-        tween->Advance(step);
+        try {
+            tween->Advance(step);
+        } catch (const std::exception& error) {
+            // A getter or setter failed: the tween cannot go on.
+            Log::Exception(error, "tween");
+            tween->Drop();
+        }
     }
     std::size_t kept = 0;
     for (std::size_t i = 0; i < tweens.size(); ++i) {

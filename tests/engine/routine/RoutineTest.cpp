@@ -217,3 +217,12 @@ TEST_F(RoutineTest, FinishedRoutineIsNoLongerRunning) {
     EXPECT_FALSE(host().IsRoutineRunning(handle));
     EXPECT_EQ(driver.GetRuntime().GetRoutines().GetRunningCount(), 0u);
 }
+
+TEST_F(RoutineTest, HandleOfAnotherComponentStopsNothing) {
+    driver.RunFrame();
+    const RoutineHandle handle = host().Run(Forever(host()));
+    Host& other = driver.GetScene().CreateObject("Other").AddComponent<Host>();
+    other.StopRoutine(handle);
+    EXPECT_FALSE(other.IsRoutineRunning(handle));
+    EXPECT_TRUE(host().IsRoutineRunning(handle));
+}

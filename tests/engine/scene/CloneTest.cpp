@@ -45,6 +45,13 @@ public:
     Engine::Event<> changed;
 };
 
+// An event held as a run-time field keeps the component clonable; the copy has no listeners.
+class Notifier : public Engine::Component {
+public:
+    Engine::RuntimeField<Engine::Event<>> changed;
+    int authored = 0;
+};
+
 } // namespace
 
 TEST(CloneTest, CopiesAuthoredFieldsAndRepointsInsideReferences) {
@@ -120,4 +127,16 @@ TEST(CloneTest, ComponentThatCannotBeCopiedIsLeftOutWithAnError) {
     EXPECT_EQ(copy.GetComponentCount(), 1u);
     EXPECT_NE(copy.GetComponent<Row>(), nullptr);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "cannot be cloned"));
+}
+
+TEST(CloneTest, RunTimeEventStartsEmptyInTheCopy) {
+    HeadlessDriver driver([](Scene& scene) {
+        auto& notifier = scene.CreateObject("Source").AddComponent<Notifier>();
+        notifier.authored = 5;
+        notifier.changed->Subscribe([] {});
+    });
+    Notifier& copy = driver.GetScene().Instantiate(driver.GetComponent<Notifier>("Source"));
+    EXPECT_EQ(copy.authored, 5);
+    EXPECT_TRUE(copy.changed->Empty());
+    EXPECT_EQ(driver.GetComponent<Notifier>("Source").changed->Count(), 1u);
 }

@@ -117,3 +117,36 @@ TEST_F(DestroyTest, RefsCompareByLiveTarget) {
     EXPECT_TRUE(a == none);
     EXPECT_FALSE(base);
 }
+
+TEST_F(DestroyTest, ClearingInsideAFrameWaitsForItsEnd) {
+    class Clearer : public Engine::Component {
+    protected:
+        void OnFrame() override {
+            GetScene().Clear();
+            // Still alive and reachable for the rest of the frame.
+            Journal::Add(GetSceneObject().IsAlive() ? "alive" : "gone");
+        }
+    };
+    HeadlessDriver driver([](Scene& scene) {
+        Build(scene);
+        scene.CreateObject("Clearer").AddComponent<Clearer>();
+    });
+    driver.RunFrames(2);
+    EXPECT_TRUE(Journal::Has("alive"));
+    EXPECT_EQ(driver.GetScene().GetRootCount(), 0u);
+}
+
+TEST_F(DestroyTest, EndlessDestructionChainDoesNotHangTheFrame) {
+    class Phoenix : public Engine::Component {
+    protected:
+        void OnDestroy() override {
+            GetScene().CreateObject("Phoenix").AddComponent<Phoenix>().GetSceneObject().Destroy();
+        }
+    };
+    HeadlessDriver driver([](Scene& scene) { scene.CreateObject("Phoenix").AddComponent<Phoenix>(); });
+    driver.Get("Phoenix").Destroy();
+    driver.RunFrame();
+    // One reborn object is left over for the next frame.
+    EXPECT_EQ(driver.GetScene().GetRootCount(), 1u);
+    EXPECT_TRUE(driver.Get("Phoenix").IsDestroyRequested());
+}

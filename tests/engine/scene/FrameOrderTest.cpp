@@ -1,3 +1,4 @@
+#include "engine/log/LogCapture.hpp"
 #include "engine/routine/RoutineWaits.hpp"
 #include "engine/scene/Journal.hpp"
 #include "engine/scene/Scene.hpp"
@@ -5,6 +6,7 @@
 #include "engine/tween/Tweens.hpp"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using EngineTest::Journal;
 
@@ -55,4 +57,22 @@ TEST(FrameOrderTest, StagesRunInTheDocumentedOrder) {
     EXPECT_EQ(Journal::Lines(),
               (std::vector<std::string>{"input", "frame", "routine", "after-frame", "layout", "draw", "destruction"}));
     Journal::Clear();
+}
+
+TEST(FrameOrderTest, FaultyHookAndNestedFrameAreLoggedAndTheFrameGoesOn) {
+    Engine::LogCapture log;
+    Engine::HeadlessDriver driver;
+    Engine::Runtime& runtime = driver.GetRuntime();
+    int draws = 0;
+    runtime.OnLayout.Subscribe([] { throw std::runtime_error("layout fault"); });
+    runtime.OnDraw.Subscribe([&draws, &runtime] {
+        ++draws;
+        runtime.RunFrame();
+    });
+    driver.RunFrames(2);
+    EXPECT_EQ(draws, 2);
+    EXPECT_EQ(runtime.GetTime().FrameCount(), 2);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Exception, "layout fault"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "inside another frame"));
+    EXPECT_FALSE(runtime.IsInFrame());
 }

@@ -188,3 +188,36 @@ TEST_F(HierarchyTest, WorldPlacementComposesParents) {
     EXPECT_EQ(child.GetLossyScale(), Vector3(2, 2, 1));
     EXPECT_EQ(child.GetWorldRotation(), 90.0f);
 }
+
+namespace {
+// Counts the tree-change notifications of its object.
+class TreeWatcher : public Engine::Component {
+public:
+    int parentChanges = 0;
+    int childChanges = 0;
+
+protected:
+    void OnParentChanged() override { ++parentChanges; }
+    void OnChildrenChanged() override { ++childChanges; }
+};
+} // namespace
+
+TEST_F(HierarchyTest, TreeChangesAreNotified) {
+    TreeWatcher& root = Root().AddComponent<TreeWatcher>();
+    SceneObject& other = driver.GetScene().CreateObject("Other");
+    TreeWatcher& otherWatcher = other.AddComponent<TreeWatcher>();
+    TreeWatcher& moved = driver.Get("Root/C1").AddComponent<TreeWatcher>();
+
+    Root().CreateChild("C5");
+    EXPECT_EQ(root.childChanges, 1);
+    driver.Get("Root/C2").SetSiblingIndex(0);
+    EXPECT_EQ(root.childChanges, 2);
+    driver.Get("Root/C1").SetParent(&other);
+    EXPECT_EQ(root.childChanges, 3);
+    EXPECT_EQ(otherWatcher.childChanges, 1);
+    EXPECT_EQ(moved.parentChanges, 1);
+    driver.Get("Root/C3").Destroy();
+    driver.RunFrame();
+    EXPECT_EQ(root.childChanges, 4);
+    EXPECT_EQ(root.parentChanges, 0);
+}

@@ -1,9 +1,11 @@
+#include "engine/log/LogCapture.hpp"
 #include "engine/routine/RoutineWaits.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/testing/HeadlessDriver.hpp"
 #include "engine/tween/Tweens.hpp"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using Engine::HeadlessDriver;
 using Engine::Scene;
@@ -83,4 +85,17 @@ TEST(ReloadTest, RebuildsFromBuilderAndOldWorkNeverTouchesDestroyedObjects) {
     driver.GetScene().Reload();
     EXPECT_EQ(builds, 3);
     EXPECT_EQ(driver.GetRuntime().GetRoutines().GetRunningCount(), 0u);
+}
+
+TEST(ReloadTest, FaultyBuilderAndReloadDuringBuildAreLogged) {
+    Engine::LogCapture log;
+    HeadlessDriver driver([](Scene& scene) {
+        scene.CreateObject("Built");
+        scene.Reload();
+        throw std::runtime_error("builder fault");
+    });
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Exception, "builder fault"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "while it is being built"));
+    EXPECT_NE(driver.Find("Built"), nullptr);
+    driver.RunFrame();
 }

@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.hpp"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -297,4 +298,15 @@ TEST(TweenWithoutRuntime, IsLoggedAndIdle) {
     Tween tween = Tweens::To<float>([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 1.0f);
     EXPECT_FALSE(tween.IsActive());
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "no runtime"));
+}
+
+TEST_F(TweenTest, FailingSetterEndsOnlyThatTween) {
+    Engine::LogCapture log;
+    Tween broken =
+        Tweens::To<float>([] { return 0.0f; }, [](float) { throw std::runtime_error("setter fault"); }, 1.0f, 1.0f);
+    Tween fine = dial().To(1.0f, 0.25f);
+    driver.RunFrames(3);
+    EXPECT_FALSE(broken.IsActive());
+    EXPECT_EQ(dial().value, 1.0f);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Exception, "setter fault"));
 }
