@@ -130,48 +130,34 @@ void BM_DrawListOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawListOnly)->Unit(benchmark::kMicrosecond);
 
-void BM_ImagesOnly(benchmark::State& state) {
+// Each frame, one part of the frame alone: the list that add makes for the frame number, drawn after the clear.
+template <class AddPart> void RenderPart(benchmark::State& state, AddPart add) {
     Scene& scene = SharedScene();
+    int frame = 0;
     for (auto _ : state) {
         scene.list.Clear();
-        scene.AddImages(scene.list);
+        add(scene, frame++);
         scene.Render(scene.list);
     }
+}
+
+void BM_ImagesOnly(benchmark::State& state) {
+    RenderPart(state, [](Scene& scene, int) { scene.AddImages(scene.list); });
 }
 BENCHMARK(BM_ImagesOnly)->Unit(benchmark::kMillisecond);
 
 void BM_LabelsOnly(benchmark::State& state) {
-    Scene& scene = SharedScene();
-    int frame = 0;
-    for (auto _ : state) {
-        scene.list.Clear();
-        scene.AddLabels(scene.list, frame++);
-        scene.Render(scene.list);
-    }
+    RenderPart(state, [](Scene& scene, int frame) { scene.AddLabels(scene.list, frame); });
 }
 BENCHMARK(BM_LabelsOnly)->Unit(benchmark::kMillisecond);
 
 void BM_LineOnly(benchmark::State& state) {
-    Scene& scene = SharedScene();
-    int frame = 0;
-    for (auto _ : state) {
-        scene.list.Clear();
-        scene.AddLine(scene.list, frame++);
-        scene.Render(scene.list);
-    }
+    RenderPart(state, [](Scene& scene, int frame) { scene.AddLine(scene.list, frame); });
 }
 BENCHMARK(BM_LineOnly)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-namespace {
-
 void BM_ClearOnly(benchmark::State& state) {
-    Scene& scene = SharedScene();
-    for (auto _ : state) {
-        scene.list.Clear();
-        scene.Render(scene.list);
-    }
+    RenderPart(state, [](Scene&, int) {});
 }
 BENCHMARK(BM_ClearOnly)->Unit(benchmark::kMillisecond);
 
