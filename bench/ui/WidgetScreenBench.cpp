@@ -62,6 +62,12 @@ void RegisterSprites() {
     }
 }
 
+// The chart's price at a frame, in the chart's unit square.
+float Price(int frame) {
+    const auto t = static_cast<float>(frame);
+    return 0.5f + 0.3f * std::sin(t * 0.05f) + 0.1f * std::sin(t * 0.31f);
+}
+
 class WidgetScreen {
 public:
     WidgetScreen()
@@ -88,8 +94,7 @@ public:
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {
             points[i].y = points[i + 1].y;
         }
-        const float next = 0.5f + 0.3f * std::sin(static_cast<float>(frame) * 0.13f) +
-                           0.1f * std::sin(static_cast<float>(frame) * 0.71f);
+        const float next = Price(frame);
         points.back().y = next;
         chart->MarkForRedraw();
         price->SetText(fmt::format("<sprite name=Money> <b>{:.2f}</b> <color=#56BA6E>+{:.1f}%</color>", 100.0f * next,
@@ -127,7 +132,7 @@ private:
         scene = &owner;
         SceneObject& canvas = owner.CreateObject("Screen");
         canvas.AddComponent<Canvas>();
-        Picture(Fill("Background", canvas).GetSceneObject(), "ScreenBackdrop");
+        Picture(Fill("Background", canvas).GetSceneObject(), "ScreenBackdrop").SetPreserveAspect(false);
         BuildTopBar(canvas);
         BuildInventory(canvas);
         BuildTasks(canvas);
@@ -323,8 +328,8 @@ private:
         chart->SetLineThickness(3);
         std::vector<Vector2> points;
         for (int i = 0; i < ChartPoints; ++i) {
-            const float t = static_cast<float>(i) / static_cast<float>(ChartPoints - 1);
-            points.emplace_back(t, 0.5f + 0.3f * std::sin(t * 12.0f));
+            points.emplace_back(static_cast<float>(i) / static_cast<float>(ChartPoints - 1),
+                                Price(i + 1 - ChartPoints));
         }
         chart->SetPoints(std::move(points));
     }
