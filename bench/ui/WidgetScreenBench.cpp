@@ -467,11 +467,14 @@ void BM_WidgetScreenRender(benchmark::State& state) {
 BENCHMARK(BM_WidgetScreenRender)->Unit(benchmark::kMicrosecond);
 
 // The software rendering of one kind of drawing only (the clips kept): where the rendering time goes.
-enum class DrawnPart { Clear, SlicedPlain, SlicedTinted, Sprites, Texts, Line };
+enum class DrawnPart { Clear, Backdrop, SlicedPlain, SlicedTinted, Icons, Texts, Line };
 
 bool InPart(const DrawCommand& command, DrawnPart part) {
-    const bool sliced = command.type == DrawCommandType::Sprite && command.sliced;
+    const bool sprite = command.type == DrawCommandType::Sprite;
+    const bool sliced = sprite && command.sliced;
     const bool tinted = !(command.color == Color::White());
+    // The one sprite as wide as the canvas.
+    const bool backdrop = sprite && !sliced && command.rect.width >= Canvas::ReferenceSize.x;
     switch (part) {
     case DrawnPart::Clear:
         return false;
@@ -479,8 +482,10 @@ bool InPart(const DrawCommand& command, DrawnPart part) {
         return sliced && !tinted;
     case DrawnPart::SlicedTinted:
         return sliced && tinted;
-    case DrawnPart::Sprites:
-        return command.type == DrawCommandType::Sprite && !command.sliced;
+    case DrawnPart::Backdrop:
+        return backdrop;
+    case DrawnPart::Icons:
+        return sprite && !sliced && !backdrop;
     case DrawnPart::Texts:
         return command.type == DrawCommandType::Text;
     case DrawnPart::Line:
