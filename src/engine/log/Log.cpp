@@ -59,6 +59,8 @@ void Log::Write(const LogEntry& entry) {
     }
 }
 
-Log::Sink Log::SetSink(Sink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
+Log::Sink Log::SetSink(Sink sink) {
+    return std::exchange(CurrentSink(), std::move(sink));
+}
 
 } // namespace Engine

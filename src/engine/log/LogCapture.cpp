@@ -8,7 +8,9 @@ LogCapture::LogCapture() {
     previous = Log::SetSink([this](const LogEntry& entry) { entries.push_back(entry); });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(previous)); }
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(previous));
+}
 
 bool LogCapture::Contains(std::string_view text) const {
     return std::any_of(entries.begin(), entries.end(),

@@ -31,6 +31,8 @@ struct Vector2 {
     float Length() const { return std::sqrt(x * x + y * y); }
 };
 
-constexpr Vector2 operator*(float factor, Vector2 vector) { return vector * factor; }
+constexpr Vector2 operator*(float factor, Vector2 vector) {
+    return vector * factor;
+}
 
 } // namespace Engine

@@ -34,6 +34,8 @@ struct Vector3 {
     float Length() const { return std::sqrt(x * x + y * y + z * z); }
 };
 
-constexpr Vector3 operator*(float f, Vector3 v) { return v * f; }
+constexpr Vector3 operator*(float f, Vector3 v) {
+    return v * f;
+}
 
 } // namespace Engine

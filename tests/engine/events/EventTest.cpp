@@ -1,7 +1,6 @@
 #include "engine/events/Event.hpp"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {

@@ -1,7 +1,6 @@
 #include "engine/log/LogCapture.hpp"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 namespace {

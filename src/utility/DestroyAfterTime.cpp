@@ -1,0 +1,7 @@
+#include "utility/DestroyAfterTime.hpp"
+
+#include "engine/scene/SceneObject.hpp"
+
+void DestroyAfterTime::OnBeforeFirstFrame() {
+    GetSceneObject().DestroyAfter(seconds);
+}
