@@ -4,8 +4,10 @@
 #include "engine/scene/Runtime.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/InterfaceDrawer.hpp"
+#include "engine/ui/InterfaceRect.hpp"
 #include "engine/ui/NumberPadView.hpp"
 #include "engine/ui/OnScreenKeyboard.hpp"
+#include "engine/ui/Screen.hpp"
 
 namespace Engine {
 
@@ -28,6 +30,7 @@ InterfaceSystem::~InterfaceSystem() {
         platform->Pointer.Unsubscribe(pointerSubscription);
         platform->Text.Unsubscribe(textSubscription);
         platform->KeyPressed.Unsubscribe(keySubscription);
+        platform->Resized.Unsubscribe(resizeSubscription);
     }
     if (current == this) {
         current = previous;
@@ -43,6 +46,18 @@ void InterfaceSystem::Connect(PlatformEvents& events) {
     pointerSubscription = events.Pointer.Subscribe([this](const PointerInput& input) { QueuePointer(input); });
     textSubscription = events.Text.Subscribe([this](const TextInput& input) { QueueText(input.text); });
     keySubscription = events.KeyPressed.Subscribe([this](Key key) { QueueKey(key); });
+    resizeSubscription = events.Resized.Subscribe([](Vector2 pixels) { Screen::SetSize(pixels); });
+}
+
+bool InterfaceSystem::TapObject(const SceneObject& object) {
+    const auto* rect = object.GetComponent<InterfaceRect>();
+    if (rect == nullptr) {
+        return false;
+    }
+    const Vector2 centre = rect->LocalToWorld().Apply(rect->GetRect().Center());
+    dispatcher.Press(runtime.GetScene(), centre);
+    dispatcher.Release(runtime.GetScene(), centre);
+    return true;
 }
 
 void InterfaceSystem::ProcessInput() {

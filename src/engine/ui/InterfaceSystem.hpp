@@ -10,6 +10,7 @@
 namespace Engine {
 
 class PlatformEvents;
+class SceneObject;
 class Runtime;
 
 // Runs the interface in a runtime's frame: the pointer and typed input in the input stage, the layout of
@@ -22,7 +23,8 @@ public:
     InterfaceSystem(const InterfaceSystem&) = delete;
     InterfaceSystem& operator=(const InterfaceSystem&) = delete;
 
-    // Takes the window's pointer, text and key events from now on.
+    // Takes the window's pointer, text and key events from now on, and its size changes for Screen (the
+    // window code sets the first size itself).
     void Connect(PlatformEvents& events);
 
     // Input handled in the next frame's input stage (what the window delivers; tests queue their own).
@@ -31,6 +33,9 @@ public:
     void QueueKey(Key key) { keyQueue.push_back(key); }
 
     PointerDispatcher& GetDispatcher() { return dispatcher; }
+    // Presses and releases at the centre of an object's rectangle at once, as a tap there would (what a
+    // test driver's click by path does). False when the object has no rectangle.
+    bool TapObject(const SceneObject& object);
     // The draw list of the last frame.
     const DrawList& GetDrawList() const { return drawList; }
 
@@ -56,6 +61,7 @@ private:
     SubscriptionId pointerSubscription = 0;
     SubscriptionId textSubscription = 0;
     SubscriptionId keySubscription = 0;
+    SubscriptionId resizeSubscription = 0;
     InterfaceSystem* previous = nullptr;
 };
 

@@ -12,7 +12,10 @@ namespace Engine {
 TextSettings RichTextLabel::SettingsFor(float boxWidth, float boxHeight, float scale) const {
     TextSettings settings;
     settings.fontSize = fontSize * scale;
-    settings.color = Color::White(); // the colour is applied as the draw tint
+    // The label's colour goes into the layout, so colour tags keep their own colours; only the opacity and
+    // the state tint are applied when drawing.
+    const Color own = GetColor();
+    settings.color = {own.r, own.g, own.b, 1.0f};
     settings.horizontal = horizontal;
     settings.vertical = vertical;
     settings.boxWidth = std::max(0.0f, boxWidth * scale);
@@ -60,7 +63,8 @@ std::optional<std::string> RichTextLabel::FindLinkAt(Vector2 canvasPoint) const 
 }
 
 void RichTextLabel::Draw(GraphicDrawContext& context) const {
-    const Color tint = DrawColor(context.alpha);
+    const Color state = GetStateTint();
+    const Color tint{state.r, state.g, state.b, GetColor().a * state.a * context.alpha};
     if (tint.a <= 0.0f || text.empty()) {
         return;
     }

@@ -1,5 +1,4 @@
 #include "InterfaceFixture.hpp"
-
 #include "engine/scene/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/CanvasGroup.hpp"

@@ -1,10 +1,10 @@
-#include "InterfaceFixture.hpp"
+#include "engine/ui/ScrollView.hpp"
 
+#include "InterfaceFixture.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/InterfaceImage.hpp"
 #include "engine/ui/Mask.hpp"
-#include "engine/ui/ScrollView.hpp"
 
 namespace {
 
