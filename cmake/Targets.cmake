@@ -47,7 +47,8 @@ function(brindlewood_test name dir)
     target_compile_definitions(${name} PRIVATE
         BRINDLEWOOD_SOURCE_DIR="${CMAKE_SOURCE_DIR}" BRINDLEWOOD_BINARY_DIR="${CMAKE_BINARY_DIR}")
     brindlewood_warnings(${name})
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    # Parameterised cases are named by index: names built from printed values need not be unique.
+    gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
 # brindlewood_program(NAME DIR [DEPS ...]): an executable of every .cpp below DIR.

@@ -3,6 +3,8 @@
 #include "engine/numeric/NumericErrors.hpp"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <limits>
 #include <unordered_set>
 
@@ -68,6 +70,9 @@ struct ExponentCase {
     const char* value;
     std::int64_t exponent;
 };
+
+// Readable cases in failure messages (the default prints raw bytes, pointers included).
+void PrintTo(const ExponentCase& c, std::ostream* os) { *os << c.text; }
 
 class BigIntegerExponentParse : public testing::TestWithParam<ExponentCase> {};
 

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <limits>
 
 namespace {
@@ -20,6 +22,9 @@ struct OperationCase {
     const char* b;
     const char* result;
 };
+
+// Readable cases in failure messages (the default prints raw bytes, pointers included).
+void PrintTo(const OperationCase& c, std::ostream* os) { *os << c.a << " " << c.op << " " << c.b; }
 
 class DecimalOperation : public testing::TestWithParam<OperationCase> {};
 
@@ -92,6 +97,9 @@ struct ParseCase {
     const char* value;
 };
 
+// Readable cases in failure messages (the default prints raw bytes, pointers included).
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.text; }
+
 class DecimalParse : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(DecimalParse, RoundsToWhatItHolds) {
@@ -124,6 +132,9 @@ struct FloatCase {
     bool isFloat;
     const char* decimal;
 };
+
+// Readable cases in failure messages (the default prints raw bytes, pointers included).
+void PrintTo(const FloatCase& c, std::ostream* os) { *os << c.value << (c.isFloat ? "f" : ""); }
 
 class DecimalFromFloatingPoint : public testing::TestWithParam<FloatCase> {};
 
@@ -162,6 +173,9 @@ struct RoundCase {
     const char* value;
     const char* rounded;
 };
+
+// Readable cases in failure messages (the default prints raw bytes, pointers included).
+void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.value; }
 
 class DecimalRound : public testing::TestWithParam<RoundCase> {};
 

@@ -4,6 +4,8 @@
 #include "engine/numeric/NumericErrors.hpp"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <limits>
 #include <string>
 
@@ -30,6 +32,9 @@ struct ValueCase {
     const char* format;
     const char* text;
 };
+
+// Readable cases in failure messages (the default prints raw bytes, pointers included).
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << "{" << c.format << "} -> " << c.text; }
 
 class InvariantFormatValue : public testing::TestWithParam<ValueCase> {};
 
@@ -98,6 +103,9 @@ struct DoubleCase {
     const char* text;
     double value;
 };
+
+// Readable cases in failure messages (the default prints raw bytes, pointers included).
+void PrintTo(const DoubleCase& c, std::ostream* os) { *os << c.text; }
 
 class InvariantParseDouble : public testing::TestWithParam<DoubleCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <limits>
 
 namespace {
@@ -10,6 +12,9 @@ struct RoundTripCase {
     double value;
     const char* text;
 };
+
+// Readable cases in failure messages (the default prints raw bytes, pointers included).
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.text; }
 
 class RoundTripTextOfDouble : public testing::TestWithParam<RoundTripCase> {};
 

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <limits>
 #include <optional>
 
@@ -24,6 +26,9 @@ struct TextCase {
     const char* unscaled;
     int scale;
 };
+
+// Readable cases in failure messages (the default prints raw bytes, pointers included).
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.text; }
 
 class BigRationalText : public testing::TestWithParam<TextCase> {};
 
@@ -102,6 +107,9 @@ struct DoubleCase {
     const char* text;
 };
 
+// Readable cases in failure messages (the default prints raw bytes, pointers included).
+void PrintTo(const DoubleCase& c, std::ostream* os) { *os << c.text; }
+
 class BigRationalFromDouble : public testing::TestWithParam<DoubleCase> {};
 
 TEST_P(BigRationalFromDouble, TakesTheRoundTripDigits) {
@@ -156,6 +164,9 @@ struct ArithmeticCase {
     const char* result;
     int scale;
 };
+
+// Readable cases in failure messages (the default prints raw bytes, pointers included).
+void PrintTo(const ArithmeticCase& c, std::ostream* os) { *os << c.a << " " << c.op << " " << c.b; }
 
 class BigRationalArithmetic : public testing::TestWithParam<ArithmeticCase> {};
 
@@ -327,6 +338,9 @@ struct FormatCase {
     const char* format;
     const char* text;
 };
+
+// Readable cases in failure messages (the default prints raw bytes, pointers included).
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.value << " as " << c.format; }
 
 class BigRationalFormat : public testing::TestWithParam<FormatCase> {};
 

@@ -3,6 +3,8 @@
 #include "game/money/GameCurrencyFormatter.hpp"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <string>
 
 namespace {
@@ -15,6 +17,9 @@ struct MoneyCase {
     bool decimals;
     const char* text;
 };
+
+// Readable cases in failure messages (the default prints raw bytes, pointers included).
+void PrintTo(const MoneyCase& c, std::ostream* os) { *os << c.money << (c.decimals ? " with decimals" : ""); }
 
 class MoneyText : public testing::TestWithParam<MoneyCase> {};
 
