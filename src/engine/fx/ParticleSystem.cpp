@@ -1,5 +1,6 @@
 #include "engine/fx/ParticleSystem.hpp"
 
+#include "engine/fx/InterfaceParticles.hpp"
 #include "engine/log/Log.hpp"
 #include "engine/render/DrawList.hpp"
 #include "engine/scene/SceneObject.hpp"
@@ -206,6 +207,16 @@ void ParticleSystem::OnFrame() {
 }
 
 void ParticleSystem::Draw(GraphicDrawContext& context) const {
+    if (renderedBy->Get() == nullptr) {
+        DrawParticles(context);
+    }
+}
+
+void ParticleSystem::SetRenderedBy(InterfaceParticles* renderer) {
+    renderedBy = Ref<InterfaceParticles>(renderer);
+}
+
+void ParticleSystem::DrawParticles(GraphicDrawContext& context) const {
     const float lifeStartSize = Finite(settings.sizeOverLifeStart, 1.0f);
     const float lifeEndSize = Finite(settings.sizeOverLifeEnd, 1.0f);
     for (const Particle& particle : *particles) {

@@ -4,6 +4,7 @@
 #include "engine/fx/ParticleSettings.hpp"
 #include "engine/math/Vector2.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/scene/Ref.hpp"
 #include "engine/scene/RuntimeField.hpp"
 #include "engine/ui/InterfaceDrawable.hpp"
 
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace Engine {
+
+class InterfaceParticles;
 
 // A particle effect of the interface: emits from its object's position (continuously and in bursts),
 // moves the particles in canvas space and draws them in the object's place in the tree. Play, Stop and Clear
@@ -65,7 +68,11 @@ public:
     // Advances the effect (the frame does it with its delta time; tests call it directly).
     void Simulate(float deltaSeconds);
 
+    // Draws the particles in the object's place, unless an InterfaceParticles above draws them.
     void Draw(GraphicDrawContext& context) const override;
+    void DrawParticles(GraphicDrawContext& context) const;
+    // The renderer that draws this system in its stead (InterfaceParticles sets it).
+    void SetRenderedBy(InterfaceParticles* renderer);
 
 protected:
     void OnEnable() override;
@@ -95,6 +102,7 @@ private:
     RuntimeField<std::vector<Particle>> particles;
     RuntimeField<State> state;
     RuntimeField<Event<>> stopped;
+    RuntimeField<Ref<InterfaceParticles>> renderedBy;
 };
 
 } // namespace Engine

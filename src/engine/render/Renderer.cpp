@@ -21,6 +21,9 @@ namespace {
 constexpr std::uint64_t SpriteKeepFrames = 120;
 constexpr std::uint64_t TextKeepFrames = 10;
 constexpr int MaxTextureSize = 4096;
+// Generated fill shapes kept per size before the sets start again (a bound on memory for animated sizes).
+constexpr std::size_t MaxShapeSprites = 96;
+constexpr int MaxExactCircle = 256;
 
 SDL_Color ToSdl(Color color) {
     return {ToColorByte(color.r), ToColorByte(color.g), ToColorByte(color.b), ToColorByte(color.a)};
@@ -119,7 +122,8 @@ void Renderer::Draw(const DrawList& list) {
         case DrawCommandType::FillCircle: {
             const Rect dst = viewport.ToOutput(command.rect);
             const int diameter = std::clamp(RoundToPixel(dst.width), 1, MaxTextureSize);
-            const Sprite& sprite = CircleSprite(diameter);
+            // Circles are drawn exactly up to a size; bigger ones are scaled from the biggest.
+            const Sprite& sprite = CircleSprite(std::min(diameter, MaxExactCircle));
             SDL_Texture* texture = ScaledTexture(sprite, diameter, diameter);
             Tint(texture, command.color);
             const SDL_Rect target{RoundToPixel(dst.x), RoundToPixel(dst.y), diameter, diameter};
@@ -219,6 +223,9 @@ const TextureCache::Entry* Renderer::TextTexture(const TextLayout& layout) {
 }
 
 const Sprite& Renderer::RoundedSprite(int radius) {
+    if (roundedSprites.size() >= MaxShapeSprites && !roundedSprites.contains(radius)) {
+        roundedSprites.clear();
+    }
     auto& sprite = roundedSprites[radius];
     if (sprite == nullptr) {
         sprite = GeneratedArt::RoundedRect("RoundedFill", radius);
@@ -227,6 +234,9 @@ const Sprite& Renderer::RoundedSprite(int radius) {
 }
 
 const Sprite& Renderer::CircleSprite(int diameter) {
+    if (circleSprites.size() >= MaxShapeSprites && !circleSprites.contains(diameter)) {
+        circleSprites.clear();
+    }
     auto& sprite = circleSprites[diameter];
     if (sprite == nullptr) {
         sprite = GeneratedArt::Circle("CircleFill", diameter);

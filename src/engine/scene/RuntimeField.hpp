@@ -22,6 +22,7 @@ public:
     const T& operator*() const { return value; }
     T* operator->() { return &value; }
     const T* operator->() const { return &value; }
+    operator const T&() const { return value; }
     T& Get() { return value; }
     const T& Get() const { return value; }
 

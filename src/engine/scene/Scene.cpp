@@ -62,7 +62,7 @@ public:
 Scene::Scene(Runtime& owningRuntime) : runtime(owningRuntime) {}
 
 Scene::~Scene() {
-    Clear();
+    ClearNow();
 }
 
 Scene::ConstructionScope::ConstructionScope(Scene& constructed) : scene(constructed) {
@@ -131,7 +131,7 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
     std::unique_ptr<SceneObject> object(new SceneObject(*this, std::move(name)));
     SceneObject& created = *object;
     AdoptObject(std::move(object), parent);
-    created.RefreshActiveInHierarchy();
+    NotifyChildrenChanged(parent);
     return created;
 }
 
@@ -159,7 +159,7 @@ SceneObject& Scene::InstantiateWithMap(const SceneObject& original, SceneObject*
     });
     SceneObject& result = *copy;
     AdoptObject(std::move(copy), newParent);
-    result.RefreshActiveInHierarchy();
+    NotifyChildrenChanged(newParent);
     result.Visit([this](SceneObject& object) {
         QueueCreation(object);
         return true;
@@ -221,7 +221,6 @@ void Scene::AdoptObject(std::unique_ptr<SceneObject> object, SceneObject* newPar
     SceneObject& adopted = *object;
     ListOf(newParent).push_back(std::move(object));
     adopted.RefreshActiveInHierarchy();
-    NotifyChildrenChanged(newParent);
 }
 
 void Scene::NotifyChildrenChanged(SceneObject* parentObject) {
@@ -246,14 +245,12 @@ void Scene::NotifyParentChanged(SceneObject& object) {
 }
 
 std::unique_ptr<SceneObject> Scene::DetachObject(SceneObject& object) {
-    SceneObject* formerParent = object.parent;
-    auto& siblings = ListOf(formerParent);
+    auto& siblings = ListOf(object.parent);
     for (auto it = siblings.begin(); it != siblings.end(); ++it) {
         if (it->get() == &object) {
             std::unique_ptr<SceneObject> detached = std::move(*it);
             siblings.erase(it);
             detached->parent = nullptr;
-            NotifyChildrenChanged(formerParent);
             return detached;
         }
     }
@@ -445,8 +442,9 @@ void Scene::RunEndOfFrame() {
             RequestDestroy(*object);
         }
     }
-    // Destruction notifications may ask for more destruction; it happens in this frame too.
-    while (!destroyQueue.empty() || !componentDestroyQueue.empty()) {
+    // Destruction notifications may ask for more destruction; it happens in this frame too, up to
+    // a bound that only a chain without end reaches (the rest waits for the next frame).
+    for (int pass = 0; pass < 256 && (!destroyQueue.empty() || !componentDestroyQueue.empty()); ++pass) {
         std::vector<Ref<Component>> components;
         components.swap(componentDestroyQueue);
         for (const Ref<Component>& entry : components) {
@@ -565,8 +563,10 @@ void Scene::ForgetComponent(Component& component) {
 void Scene::DestroyNow(SceneObject& object) {
     NotifyDestruction(object);
     MarkSubtreeDead(object);
+    SceneObject* formerParent = object.parent;
     // Dropping the detached subtree frees it.
     DetachObject(object);
+    NotifyChildrenChanged(formerParent);
 }
 
 void Scene::DestroyNow(Component& component) {

@@ -104,8 +104,10 @@ void SceneObject::SetParent(SceneObject* newParent) {
     SceneObject* formerParent = parent;
     auto self = scene->DetachObject(*this);
     scene->AdoptObject(std::move(self), newParent);
-    RefreshActiveInHierarchy();
-    if (formerParent != newParent) {
+    // Notifications only once the tree is whole again.
+    scene->NotifyChildrenChanged(formerParent);
+    if (newParent != formerParent) {
+        scene->NotifyChildrenChanged(newParent);
         scene->NotifyParentChanged(*this);
     }
     if (activeInHierarchy && !wasActive) {

@@ -127,7 +127,8 @@ std::shared_ptr<const TextLayout> TextLayoutEngine::Layout(std::string_view text
             style.kind = PieceKind::Sprite;
             style.spriteName = span.spriteName;
             style.sprite = sprites.Find(span.spriteName);
-            if (style.sprite == nullptr) {
+            // Once per name: a label redrawn every frame would repeat it endlessly.
+            if (style.sprite == nullptr && warnedSprites.insert(span.spriteName).second) {
                 Log::Warning("No sprite named \"" + span.spriteName + "\" for an inline sprite", "Text");
             }
             style.width = inlineSize * (style.sprite ? style.sprite->Aspect() : 1.0f);

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,7 @@ private:
     FontLibrary& fonts;
     const SpriteRegistry& sprites;
     std::map<std::pair<int, std::string>, float, std::less<>> widthCache;
+    std::set<std::string, std::less<>> warnedSprites;
 };
 
 // Keeps one label's last layout and makes a new one only when the text or the settings change, so the

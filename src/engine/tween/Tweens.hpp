@@ -16,9 +16,14 @@ class Object;
 class SceneObject;
 
 // Makes tweens on the current runtime. Every tween runs on the game clock with the default
-// ease unless set otherwise, starts at the next tween update and reads its start value then.
-// Property tweens of other subsystems are built the same way: To(getter, setter, end, duration)
-// with SetTarget on the object that owns the property.
+// ease unless set otherwise. It starts at the next tween update (never inside the call that
+// makes it), reads its start value then, and plays the clock time since it was made.
+//
+// Property tweens of other subsystems are built the same way, To(getter, setter, end, duration),
+// with SetTarget on the object the getter and setter reach, so the tween dies untouched with it.
+// Tweens of the placement (position, rotation, scale, and an interface rectangle's fields, which
+// are placement too) target the scene object, so that Kill(object) stops all of them; tweens of
+// a component's own property (a group's alpha, an image's fill) target that component.
 namespace Tweens {
 
 // Hands a tween to the current runtime (an error is logged, and the tween stays idle, when

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/InterfaceRect.hpp"
+#include "engine/ui/InterfaceTree.hpp"
 #include "engine/ui/LayoutSystem.hpp"
 #include "engine/ui/Screen.hpp"
 
@@ -22,8 +23,34 @@ Canvas* Canvas::Of(const SceneObject& object) {
     return object.GetComponentInParent<Canvas>(true);
 }
 
+namespace {
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+void Forget(Canvas* canvas) {
+    std::erase(Registry(), canvas);
+}
+} // namespace
+
+const std::vector<Canvas*>& Canvas::Enabled() {
+    return Registry();
+}
+
 void Canvas::OnCreate() {
     FitToReference();
+}
+
+void Canvas::OnEnable() {
+    Forget(this);
+    Registry().push_back(this);
+}
+
+void Canvas::OnDisable() {
+    Forget(this);
+}
+void Canvas::OnDestroy() {
+    Forget(this);
 }
 
 void Canvas::FitToReference() {
@@ -41,12 +68,10 @@ void Canvas::FitToReference() {
 }
 
 void Canvas::ForceUpdateCanvases(Scene& scene) {
-    for (Canvas* canvas : scene.FindObjectsOfType<Canvas>()) {
-        if (canvas->IsRootCanvas() && canvas->IsActiveAndEnabled()) {
-            canvas->FitToReference();
-            if (auto* rect = canvas->GetSceneObject().GetComponent<InterfaceRect>()) {
-                LayoutSystem::Rebuild(*rect);
-            }
+    for (Canvas* canvas : InterfaceTree::RootCanvases(scene)) {
+        canvas->FitToReference();
+        if (auto* rect = InterfaceRect::Of(canvas->GetSceneObject())) {
+            LayoutSystem::Rebuild(*rect);
         }
     }
 }

@@ -3,6 +3,8 @@
 #include "engine/math/Vector2.hpp"
 #include "engine/scene/Component.hpp"
 
+#include <vector>
+
 namespace Engine {
 
 class InterfaceRect;
@@ -30,8 +32,14 @@ public:
     // Gives a root canvas's rectangle the reference size; done before each layout and draw.
     void FitToReference();
 
+    // Every enabled canvas on an active object, of any scene, in the order they were enabled.
+    static const std::vector<Canvas*>& Enabled();
+
 protected:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     int sortOrder = 0;

@@ -10,7 +10,7 @@ namespace Engine {
 
 void ContentSizeFitter::ApplyLayout(LayoutAxis axis) {
     const FitMode fit = axis == LayoutAxis::Horizontal ? horizontalFit : verticalFit;
-    auto* rect = GetSceneObject().GetComponent<InterfaceRect>();
+    auto* rect = InterfaceRect::Of(GetSceneObject());
     if (fit == FitMode::Unconstrained || rect == nullptr) {
         return;
     }

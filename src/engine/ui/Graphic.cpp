@@ -10,7 +10,7 @@ Color Graphic::DrawColor(float groupAlpha) const {
 }
 
 InterfaceRect* Graphic::GetRect() const {
-    return GetSceneObject().GetComponent<InterfaceRect>();
+    return InterfaceRect::Of(GetSceneObject());
 }
 
 } // namespace Engine

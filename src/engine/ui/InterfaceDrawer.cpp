@@ -3,9 +3,9 @@
 #include "engine/render/DrawList.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/Canvas.hpp"
-#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/DrawPlacement.hpp"
 #include "engine/ui/InterfaceDrawable.hpp"
+#include "engine/ui/InterfaceNode.hpp"
 #include "engine/ui/InterfaceRect.hpp"
 #include "engine/ui/InterfaceTree.hpp"
 #include "engine/ui/Mask.hpp"
@@ -19,29 +19,22 @@ void DrawObject(const SceneObject& object, const Rect& parentRect, const Affine2
     if (!object.IsActiveSelf()) {
         return;
     }
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (group->IsEnabled()) {
-            alpha = group->GetIgnoreParentGroups() ? group->GetAlpha() : alpha * group->GetAlpha();
-        }
-    }
+    const InterfaceNode node = InterfaceNode::Of(object);
+    alpha = node.Alpha(alpha);
     if (alpha <= 0.0f) {
         return;
     }
-    const auto* rect = object.GetComponent<InterfaceRect>();
-    const Rect local = rect ? rect->PlaceIn(parentRect) : parentRect;
+    const Rect local = node.rect ? node.rect->PlaceIn(parentRect) : parentRect;
     const Affine2 world = parentWorld * InterfaceRect::PlacementOf(object);
 
-    const auto* mask = object.GetComponent<Mask>();
-    const bool clips = mask != nullptr && mask->IsEnabled();
-    if (!clips || mask->GetShowMaskGraphic()) {
+    const bool clips = node.mask != nullptr;
+    if (!clips || node.mask->GetShowMaskGraphic()) {
         GraphicDrawContext context{list, world, local, alpha, Canvas::ReferenceSize.y};
-        for (std::size_t i = 0; i < object.GetComponentCount(); ++i) {
-            Component& component = object.GetComponentAt(i);
-            if (!component.IsEnabled()) {
-                continue;
-            }
-            if (const auto* drawable = dynamic_cast<const IInterfaceDrawable*>(&component)) {
-                drawable->Draw(context);
+        if (node.roles != nullptr) {
+            for (const ComponentRole& role : *node.roles) {
+                if (role.drawable != nullptr && role.component->IsEnabled()) {
+                    role.drawable->Draw(context);
+                }
             }
         }
     }

@@ -109,6 +109,12 @@ void InterfaceRect::SetGeometry(const RectGeometry& value) {
     Changed();
 }
 
+void InterfaceRect::SetGeometry(const RectGeometry& value, const Rect& parentRect) {
+    Synced();
+    geometry = value;
+    PlaceIn(parentRect);
+}
+
 Vector3 InterfaceRect::GetLocalScale() const {
     return GetSceneObject().GetLocalScale();
 }
@@ -122,9 +128,19 @@ void InterfaceRect::SetLocalRotation(float degrees) {
     GetSceneObject().SetLocalRotation(degrees);
 }
 
+InterfaceRect* InterfaceRect::Of(const SceneObject& object) {
+    if (object.GetComponentCount() == 0) {
+        return nullptr;
+    }
+    if (auto* first = dynamic_cast<InterfaceRect*>(&object.GetComponentAt(0))) {
+        return first;
+    }
+    return object.GetComponent<InterfaceRect>();
+}
+
 InterfaceRect* InterfaceRect::GetParentInterfaceRect() const {
     for (SceneObject* object = GetSceneObject().GetParent(); object != nullptr; object = object->GetParent()) {
-        if (auto* rect = object->GetComponent<InterfaceRect>()) {
+        if (auto* rect = Of(*object)) {
             return rect;
         }
     }
@@ -160,7 +176,7 @@ Affine2 InterfaceRect::LocalToWorld() const {
     ApplyPlacement();
     Affine2 world = PlacementOf(GetSceneObject());
     for (SceneObject* object = GetSceneObject().GetParent(); object != nullptr; object = object->GetParent()) {
-        if (auto* rect = object->GetComponent<InterfaceRect>()) {
+        if (auto* rect = Of(*object)) {
             rect->ApplyPlacement();
         }
         world = PlacementOf(*object) * world;
@@ -205,7 +221,7 @@ Rect InterfaceRect::CalculateRelativeBounds(const InterfaceRect& space, const In
     };
     target.GetSceneObject().Visit(
         [&](SceneObject& object) {
-            if (auto* rect = object.GetComponent<InterfaceRect>()) {
+            if (auto* rect = Of(object)) {
                 include(*rect);
             }
             return true;

@@ -4,7 +4,9 @@
 #include "engine/math/Vector2.hpp"
 #include "engine/math/Vector3.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/scene/RuntimeField.hpp"
 #include "engine/ui/Affine2.hpp"
+#include "engine/ui/ComponentRoles.hpp"
 #include "engine/ui/RectGeometry.hpp"
 
 #include <array>
@@ -47,6 +49,8 @@ public:
 
     const RectGeometry& GetGeometry() const { return Synced(); }
     void SetGeometry(const RectGeometry& value);
+    // The same when the caller knows the parent's rectangle already (the layout pass does).
+    void SetGeometry(const RectGeometry& value, const Rect& parentRect);
 
     Vector3 GetLocalScale() const;
     void SetLocalScale(Vector3 value);
@@ -83,6 +87,11 @@ public:
     // The same for a parent rectangle the caller already knows (tree walks go top-down); returns the
     // rectangle in its own space.
     Rect PlaceIn(const Rect& parentRect) const;
+    // The interface roles of the object's components (kept until the component list changes).
+    const std::vector<ComponentRole>& GetRoles() const { return roles->Of(GetSceneObject()); }
+    // The rectangle of an object: its first component when it is one (as it normally is), else found.
+    static InterfaceRect* Of(const SceneObject& object);
+
     // The local placement of any scene object (position, rotation about z, scale) as a 2D map.
     static Affine2 PlacementOf(const SceneObject& object);
 
@@ -95,6 +104,7 @@ private:
     // moved directly.
     mutable Vector2 writtenPosition;
     mutable bool placed = false;
+    mutable RuntimeField<ComponentRoles> roles;
 };
 
 } // namespace Engine

@@ -50,7 +50,7 @@ void InterfaceSystem::Connect(PlatformEvents& events) {
 }
 
 bool InterfaceSystem::TapObject(const SceneObject& object) {
-    const auto* rect = object.GetComponent<InterfaceRect>();
+    const auto* rect = InterfaceRect::Of(object);
     if (rect == nullptr) {
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Rect.hpp"
 #include "engine/ui/Affine2.hpp"
 
 #include <vector>
@@ -17,8 +18,8 @@ public:
     static std::vector<Canvas*> RootCanvases(Scene& scene);
     // The world map of an object's parent chain (identity for a root).
     static Affine2 ParentWorld(const SceneObject& object);
-    // Whether an enabled mask on the object clips its children.
-    static bool ClipsChildren(const SceneObject& object);
+    // Writes the local positions of a subtree's rectangles top-down, the parent's rectangle given.
+    static void PlaceSubtree(const SceneObject& object, const Rect& parentRect);
 };
 
 } // namespace Engine

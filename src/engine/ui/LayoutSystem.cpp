@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.hpp"
 #include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/InterfaceRect.hpp"
+#include "engine/ui/InterfaceTree.hpp"
 #include "engine/ui/LinearLayoutGroup.hpp"
 
 #include <vector>
@@ -15,7 +16,7 @@ std::vector<InterfaceRect*> RectsInOrder(InterfaceRect& root) {
     std::vector<InterfaceRect*> rects;
     root.GetSceneObject().Visit(
         [&rects](SceneObject& object) {
-            if (auto* rect = object.GetComponent<InterfaceRect>()) {
+            if (auto* rect = InterfaceRect::Of(object)) {
                 rects.push_back(rect);
             }
             return true;
@@ -26,7 +27,21 @@ std::vector<InterfaceRect*> RectsInOrder(InterfaceRect& root) {
 
 } // namespace
 
+LayoutAxisSizes LayoutSystem::GetSizes(const InterfaceRect& rect, LayoutAxis axis) {
+    LayoutProposal proposals[16];
+    std::size_t count = 0;
+    for (const ComponentRole& role : rect.GetRoles()) {
+        if (role.contributor != nullptr && role.component->IsEnabled() && count < std::size(proposals)) {
+            proposals[count++] = role.contributor->GetLayoutProposal(axis);
+        }
+    }
+    return ResolveLayoutSizes(std::span<const LayoutProposal>(proposals, count));
+}
+
 LayoutAxisSizes LayoutSystem::GetSizes(const SceneObject& object, LayoutAxis axis) {
+    if (const InterfaceRect* rect = InterfaceRect::Of(object)) {
+        return GetSizes(*rect, axis);
+    }
     LayoutProposal proposals[16];
     std::size_t count = 0;
     for (std::size_t i = 0; i < object.GetComponentCount() && count < std::size(proposals); ++i) {
@@ -49,29 +64,28 @@ void LayoutSystem::Rebuild(InterfaceRect& root) {
     for (const LayoutAxis axis : {LayoutAxis::Horizontal, LayoutAxis::Vertical}) {
         // Reversed depth-first order visits every child before its parent.
         for (auto it = rects.rbegin(); it != rects.rend(); ++it) {
-            for (LinearLayoutGroup* group : (*it)->GetSceneObject().GetComponents<LinearLayoutGroup>()) {
-                if (group->IsEnabled()) {
-                    group->MeasureAxis(axis);
+            for (const ComponentRole& role : (*it)->GetRoles()) {
+                if (role.layoutGroup != nullptr && role.component->IsEnabled()) {
+                    role.layoutGroup->MeasureAxis(axis);
                 }
             }
         }
         for (InterfaceRect* rect : rects) {
             // An object's own size comes before the places of its children.
-            for (ContentSizeFitter* fitter : rect->GetSceneObject().GetComponents<ContentSizeFitter>()) {
-                if (fitter->IsEnabled()) {
-                    fitter->ApplyLayout(axis);
+            const std::vector<ComponentRole>& roles = rect->GetRoles();
+            for (const ComponentRole& role : roles) {
+                if (role.fitter != nullptr && role.component->IsEnabled()) {
+                    role.fitter->ApplyLayout(axis);
                 }
             }
-            for (LinearLayoutGroup* group : rect->GetSceneObject().GetComponents<LinearLayoutGroup>()) {
-                if (group->IsEnabled()) {
-                    group->ApplyLayout(axis);
+            for (const ComponentRole& role : roles) {
+                if (role.layoutGroup != nullptr && role.component->IsEnabled()) {
+                    role.layoutGroup->ApplyLayout(axis);
                 }
             }
         }
     }
-    for (InterfaceRect* rect : rects) {
-        rect->ApplyPlacement();
-    }
+    InterfaceTree::PlaceSubtree(root.GetSceneObject(), root.GetParentRect());
 }
 
 } // namespace Engine

@@ -16,6 +16,7 @@ public:
     static void Rebuild(InterfaceRect& root);
     // What an object asks of its layout, from its enabled contributors (see ResolveLayoutSizes).
     static LayoutAxisSizes GetSizes(const SceneObject& object, LayoutAxis axis);
+    static LayoutAxisSizes GetSizes(const InterfaceRect& rect, LayoutAxis axis);
 };
 
 } // namespace Engine

@@ -13,9 +13,9 @@ int Index(LayoutAxis axis) {
     return axis == LayoutAxis::Horizontal ? 0 : 1;
 }
 
-bool IgnoresLayout(const SceneObject& object) {
-    for (const LayoutElement* element : object.GetComponents<LayoutElement>()) {
-        if (element->IsEnabled() && element->GetIgnoreLayout()) {
+bool IgnoresLayout(const InterfaceRect& rect) {
+    for (const ComponentRole& role : rect.GetRoles()) {
+        if (role.element != nullptr && role.component->IsEnabled() && role.element->GetIgnoreLayout()) {
             return true;
         }
     }
@@ -23,7 +23,7 @@ bool IgnoresLayout(const SceneObject& object) {
 }
 
 // Pins the child's anchors to the group's left (or top) edge and puts it at the placement.
-void PlaceChild(InterfaceRect& child, LayoutAxis axis, const LinearLayoutPlacement& placement) {
+void PlaceChild(InterfaceRect& child, LayoutAxis axis, const LinearLayoutPlacement& placement, const Rect& ownRect) {
     RectGeometry geometry = child.GetGeometry();
     if (axis == LayoutAxis::Horizontal) {
         geometry.anchorMin.x = geometry.anchorMax.x = 0.0f;
@@ -40,7 +40,7 @@ void PlaceChild(InterfaceRect& child, LayoutAxis axis, const LinearLayoutPlaceme
             -placement.position - placement.size * placement.scale * (1.0f - geometry.pivot.y);
     }
     if (!(geometry == child.GetGeometry())) {
-        child.SetGeometry(geometry);
+        child.SetGeometry(geometry, ownRect);
     }
 }
 
@@ -53,24 +53,25 @@ LinearLayoutGroup::LinearLayoutGroup(bool vertical) {
 std::vector<InterfaceRect*> LinearLayoutGroup::LaidOutChildren() const {
     std::vector<InterfaceRect*> result;
     for (SceneObject* child : GetSceneObject().GetChildren()) {
-        if (!child->IsActiveSelf() || IgnoresLayout(*child)) {
+        if (!child->IsActiveSelf()) {
             continue;
         }
-        if (auto* rect = child->GetComponent<InterfaceRect>()) {
+        if (auto* rect = InterfaceRect::Of(*child); rect != nullptr && !IgnoresLayout(*rect)) {
             result.push_back(rect);
         }
     }
     return result;
 }
 
-std::vector<LinearLayoutChild> LinearLayoutGroup::ChildInputs(const std::vector<InterfaceRect*>& children) const {
+std::vector<LinearLayoutChild> LinearLayoutGroup::ChildInputs(const std::vector<InterfaceRect*>& children,
+                                                              Vector2 ownSize) const {
     std::vector<LinearLayoutChild> inputs;
     inputs.reserve(children.size());
     for (const InterfaceRect* child : children) {
         LinearLayoutChild input;
-        input.sizes[0] = LayoutSystem::GetSizes(child->GetSceneObject(), LayoutAxis::Horizontal);
-        input.sizes[1] = LayoutSystem::GetSizes(child->GetSceneObject(), LayoutAxis::Vertical);
-        input.currentSize = child->GetSize();
+        input.sizes[0] = LayoutSystem::GetSizes(*child, LayoutAxis::Horizontal);
+        input.sizes[1] = LayoutSystem::GetSizes(*child, LayoutAxis::Vertical);
+        input.currentSize = child->GetGeometry().Size(ownSize);
         const Vector3 scale = child->GetLocalScale();
         input.scale = {scale.x, scale.y};
         inputs.push_back(input);
@@ -79,7 +80,9 @@ std::vector<LinearLayoutChild> LinearLayoutGroup::ChildInputs(const std::vector<
 }
 
 void LinearLayoutGroup::MeasureAxis(LayoutAxis axis) {
-    *measured[Index(axis)] = LinearLayout::Measure(settings, ChildInputs(LaidOutChildren()), axis);
+    const auto* own = InterfaceRect::Of(GetSceneObject());
+    const Vector2 ownSize = own ? own->GetSize() : Vector2{};
+    *measured[Index(axis)] = LinearLayout::Measure(settings, ChildInputs(LaidOutChildren(), ownSize), axis);
 }
 
 LayoutProposal LinearLayoutGroup::GetLayoutProposal(LayoutAxis axis) const {
@@ -88,17 +91,18 @@ LayoutProposal LinearLayoutGroup::GetLayoutProposal(LayoutAxis axis) const {
 }
 
 void LinearLayoutGroup::ApplyLayout(LayoutAxis axis) {
-    const auto* own = GetSceneObject().GetComponent<InterfaceRect>();
+    const auto* own = InterfaceRect::Of(GetSceneObject());
     if (own == nullptr) {
         return;
     }
     const std::vector<InterfaceRect*> children = LaidOutChildren();
-    const Vector2 size = own->GetSize();
+    const Rect ownRect = own->GetRect();
+    const Vector2 size = ownRect.Size();
     const auto placements =
-        LinearLayout::Arrange(settings, ChildInputs(children), axis, axis == LayoutAxis::Horizontal ? size.x : size.y,
-                              *measured[Index(axis)]);
+        LinearLayout::Arrange(settings, ChildInputs(children, size), axis,
+                              axis == LayoutAxis::Horizontal ? size.x : size.y, *measured[Index(axis)]);
     for (std::size_t i = 0; i < children.size(); ++i) {
-        PlaceChild(*children[i], axis, placements[i]);
+        PlaceChild(*children[i], axis, placements[i], ownRect);
     }
 }
 

@@ -33,7 +33,7 @@ protected:
     explicit LinearLayoutGroup(bool vertical);
 
 private:
-    std::vector<LinearLayoutChild> ChildInputs(const std::vector<InterfaceRect*>& children) const;
+    std::vector<LinearLayoutChild> ChildInputs(const std::vector<InterfaceRect*>& children, Vector2 ownSize) const;
 
     LinearLayoutSettings settings;
     RuntimeField<LayoutAxisSizes> measured[2];

@@ -2,11 +2,10 @@
 
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/Canvas.hpp"
-#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Graphic.hpp"
+#include "engine/ui/InterfaceNode.hpp"
 #include "engine/ui/InterfaceRect.hpp"
 #include "engine/ui/InterfaceTree.hpp"
-#include "engine/ui/Mask.hpp"
 #include "engine/ui/PointerHandlers.hpp"
 
 #include <algorithm>
@@ -68,18 +67,15 @@ bool RaycastObject(SceneObject& object, const Rect& parentRect, const Affine2& p
     if (!object.IsActiveSelf()) {
         return false;
     }
-    const auto* rect = object.GetComponent<InterfaceRect>();
+    const InterfaceNode node = InterfaceNode::Of(object);
+    const InterfaceRect* rect = node.rect;
     const Rect local = rect ? rect->PlaceIn(parentRect) : parentRect;
     const Affine2 world = parentWorld * InterfaceRect::PlacementOf(object);
     const bool invertible = world.IsInvertible();
     const Vector2 localPoint = invertible ? world.Inverse().Apply(ray.point) : Vector2{};
     const bool inside = invertible && local.Contains(localPoint);
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (group->IsEnabled()) {
-            blocks = group->GetIgnoreParentGroups() ? group->GetBlocksRaycasts() : blocks && group->GetBlocksRaycasts();
-        }
-    }
-    if (InterfaceTree::ClipsChildren(object) && !inside) {
+    blocks = node.Blocks(blocks);
+    if (node.mask != nullptr && !inside) {
         return false;
     }
     const std::size_t count = object.GetChildCount();
@@ -91,8 +87,10 @@ bool RaycastObject(SceneObject& object, const Rect& parentRect, const Affine2& p
     if (!blocks || !invertible || rect == nullptr) {
         return false;
     }
-    for (const Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->IsEnabled() && graphic->IsRaycastTarget() && graphic->HitsLocalPoint(localPoint, local)) {
+    for (const ComponentRole& role : *node.roles) {
+        const Graphic* graphic = role.graphic;
+        if (graphic != nullptr && graphic->IsEnabled() && graphic->IsRaycastTarget() &&
+            graphic->HitsLocalPoint(localPoint, local)) {
             ray.hit = &object;
             return true;
         }

@@ -39,7 +39,7 @@ InterfaceRect* ScrollView::GetViewport() const {
     if (InterfaceRect* rect = viewport.Get()) {
         return rect;
     }
-    return GetSceneObject().GetComponent<InterfaceRect>();
+    return InterfaceRect::Of(GetSceneObject());
 }
 
 bool ScrollView::ComputeBounds(Bounds& bounds) const {

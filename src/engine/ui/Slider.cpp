@@ -93,7 +93,7 @@ void Slider::SetFromPointer(Vector2 position) {
         track = handle->GetParentInterfaceRect();
     }
     if (track == nullptr) {
-        track = GetSceneObject().GetComponent<InterfaceRect>();
+        track = InterfaceRect::Of(GetSceneObject());
     }
     if (track == nullptr) {
         return;

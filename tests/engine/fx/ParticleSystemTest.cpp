@@ -234,3 +234,44 @@ TEST_F(ParticleSystemTest, SameSeedSameParticles) {
 
 } // namespace
 } // namespace Engine
+
+#include "engine/fx/InterfaceParticles.hpp"
+
+namespace Engine {
+namespace {
+
+TEST(InterfaceParticlesTest, DrawsGatheredSystemsInItsPlaceAndCopiesAfterRefresh) {
+    HeadlessDriver driver(
+        [](Scene& scene) {
+            SceneObject& layer = scene.CreateObject("Layer");
+            layer.AddComponent<InterfaceParticles>();
+            scene.CreateObject("Sleep", &layer).AddComponent<ParticleSystem>(Burst(3));
+        },
+        0.1);
+    auto& renderer = driver.GetComponent<InterfaceParticles>("Layer");
+    auto& original = driver.GetComponent<ParticleSystem>("Layer/Sleep");
+    EXPECT_EQ(renderer.SystemCount(), 1u);
+    auto& copy = driver.GetScene().Instantiate(original);
+    original.Play();
+    copy.Play();
+    driver.RunFrame();
+
+    auto drawn = [&](const IInterfaceDrawable& drawable) {
+        DrawList list;
+        GraphicDrawContext context{list, {}, {}, 1.0f, 960.0f};
+        drawable.Draw(context);
+        return list.Size();
+    };
+    EXPECT_EQ(drawn(original), 0u) << "drawn by the renderer";
+    EXPECT_EQ(drawn(copy), 3u) << "not gathered yet: draws itself";
+    EXPECT_EQ(drawn(renderer), 3u);
+    renderer.Refresh();
+    EXPECT_EQ(renderer.SystemCount(), 2u);
+    EXPECT_EQ(drawn(copy), 0u);
+    EXPECT_EQ(drawn(renderer), 6u);
+    driver.Get("Layer").Destroy();
+    driver.RunFrame();
+}
+
+} // namespace
+} // namespace Engine

@@ -3,6 +3,7 @@
 #include "engine/platform/HeadlessDisplay.hpp"
 #include "engine/platform/PlatformEvents.hpp"
 
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -35,6 +36,11 @@ void DrawSquare(IDisplay& display) {
 
 // Without a display the window runs on the offscreen driver, chosen in code.
 TEST(Window, OpensDrawsAndReadsBackItsFrame) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The offscreen driver's GL library leaks at exit, which the leak checker would count against us; the
+    // dummy driver has no GL and draws through the window's own surface.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+#endif
     Window window;
     EXPECT_FALSE(window.IsHeadless());
     DrawSquare(window);

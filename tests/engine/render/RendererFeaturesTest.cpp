@@ -183,6 +183,20 @@ TEST_F(RendererFeaturesTest, RichTextDrawsColouredGlyphsAndColourEmoji) {
     }
 }
 
+TEST_F(RendererFeaturesTest, TextIsRasterisedAtTheOutputScale) {
+    SpriteRegistry sprites;
+    TextLayoutEngine engine(FontLibrary::Shared(), sprites);
+    TextSettings settings;
+    settings.fontSize = 20.0f;
+    const auto layout = engine.Layout("Brindlewood", settings);
+    auto ink = [](const Image& image) { return Count(image, [](int r, int, int) { return r > 128; }); };
+    const int single = ink(Render([&](DrawList& list) { list.DrawText(layout, {10, 10, 180, 40}); }));
+    const Image big = Render([&](DrawList& list) { list.DrawText(layout, {10, 10, 180, 40}); }, 2.0f);
+    EXPECT_NEAR(static_cast<double>(ink(big)) / single, 4.0, 1.0);
+    // Glyphs drawn at the bigger size, not a blurred copy: solid stems.
+    EXPECT_GT(Count(big, [](int r, int g, int b) { return r == 255 && g == 255 && b == 255; }), single);
+}
+
 TEST_F(RendererFeaturesTest, PolylineIsAntiAliasedAndStaysWithinItsThickness) {
     const Vector2 points[] = {{20, 60}, {180, 60}};
     const Image image = Render([&](DrawList& list) { list.DrawPolyline(points, 4.0f, Color::White()); });

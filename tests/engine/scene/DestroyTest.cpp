@@ -135,3 +135,18 @@ TEST_F(DestroyTest, ClearingInsideAFrameWaitsForItsEnd) {
     EXPECT_TRUE(Journal::Has("alive"));
     EXPECT_EQ(driver.GetScene().GetRootCount(), 0u);
 }
+
+TEST_F(DestroyTest, EndlessDestructionChainDoesNotHangTheFrame) {
+    class Phoenix : public Engine::Component {
+    protected:
+        void OnDestroy() override {
+            GetScene().CreateObject("Phoenix").AddComponent<Phoenix>().GetSceneObject().Destroy();
+        }
+    };
+    HeadlessDriver driver([](Scene& scene) { scene.CreateObject("Phoenix").AddComponent<Phoenix>(); });
+    driver.Get("Phoenix").Destroy();
+    driver.RunFrame();
+    // One reborn object is left over for the next frame.
+    EXPECT_EQ(driver.GetScene().GetRootCount(), 1u);
+    EXPECT_TRUE(driver.Get("Phoenix").IsDestroyRequested());
+}

@@ -103,6 +103,8 @@ TEST_F(TextLayoutEngineTest, MissingSpriteKeepsItsPlaceAndWarns) {
     EXPECT_EQ(layout->Sprites()[0].sprite, nullptr);
     EXPECT_GT(layout->Sprites()[0].rect.width, 0.0f);
     EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Nothing"));
+    engine.Layout("again <sprite name=Nothing>", Settings());
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 1u) << "warned once per name";
 }
 
 TEST_F(TextLayoutEngineTest, ColoursPerRun) {
