@@ -30,9 +30,22 @@ void MainOverlayTopBar::StatusBarController::UpdateVisuals() {
 }
 
 void MainOverlayTopBar::OnCreate() {
-    *healthBarController = std::make_shared<StatusBarController>(healthBar.Get());
-    *energyBarController = std::make_shared<StatusBarController>(energyBar.Get());
-    *hungerBarController = std::make_shared<StatusBarController>(hungerBar.Get());
+    EnsureControllers();
+}
+
+void MainOverlayTopBar::EnsureControllers() {
+    Controller(healthBarController, healthBar);
+    Controller(energyBarController, energyBar);
+    Controller(hungerBarController, hungerBar);
+}
+
+MainOverlayTopBar::StatusBarController&
+MainOverlayTopBar::Controller(Engine::RuntimeField<std::shared_ptr<StatusBarController>>& field,
+                              const Engine::Ref<MainOverlayStatusBar>& bar) {
+    if (!*field) {
+        *field = std::make_shared<StatusBarController>(bar.Get());
+    }
+    return **field;
 }
 
 void MainOverlayTopBar::OnBeforeFirstFrame() {
@@ -48,11 +61,13 @@ void MainOverlayTopBar::OnBeforeFirstFrame() {
 }
 
 Quelt::GameState* MainOverlayTopBar::GameState() const {
-    return gameplay && gameplay->Started() ? &gameplay->GameState() : nullptr;
+    // The rules object is handed over while it starts play, once its state exists.
+    return gameplay ? &gameplay->GameState() : nullptr;
 }
 
 void MainOverlayTopBar::SetGameplay(Gameplay& value) {
     gameplay = Engine::Ref<Gameplay>(value);
+    EnsureControllers();
     std::weak_ptr<StatusBarController> health = *healthBarController;
     std::weak_ptr<StatusBarController> energy = *energyBarController;
     std::weak_ptr<StatusBarController> hunger = *hungerBarController;
@@ -108,31 +123,31 @@ void MainOverlayTopBar::Redraw() {
 }
 
 void MainOverlayTopBar::SetHealth(int value) {
-    (*healthBarController)->SetValue(value);
+    Controller(healthBarController, healthBar).SetValue(value);
 }
 void MainOverlayTopBar::SetEnergy(int value) {
-    (*energyBarController)->SetValue(value);
+    Controller(energyBarController, energyBar).SetValue(value);
 }
 void MainOverlayTopBar::SetHunger(int value) {
-    (*hungerBarController)->SetValue(value);
+    Controller(hungerBarController, hungerBar).SetValue(value);
 }
 void MainOverlayTopBar::SetMaxHealth(int value) {
-    (*healthBarController)->SetMaxValue(value);
+    Controller(healthBarController, healthBar).SetMaxValue(value);
 }
 void MainOverlayTopBar::SetMaxEnergy(int value) {
-    (*energyBarController)->SetMaxValue(value);
+    Controller(energyBarController, energyBar).SetMaxValue(value);
 }
 void MainOverlayTopBar::SetMaxHunger(int value) {
-    (*hungerBarController)->SetMaxValue(value);
+    Controller(hungerBarController, hungerBar).SetMaxValue(value);
 }
 void MainOverlayTopBar::SetHealthAnimated(int value) {
-    (*healthBarController)->SetValueAnimated(value);
+    Controller(healthBarController, healthBar).SetValueAnimated(value);
 }
 void MainOverlayTopBar::SetEnergyAnimated(int value) {
-    (*energyBarController)->SetValueAnimated(value);
+    Controller(energyBarController, energyBar).SetValueAnimated(value);
 }
 void MainOverlayTopBar::SetHungerAnimated(int value) {
-    (*hungerBarController)->SetValueAnimated(value);
+    Controller(hungerBarController, hungerBar).SetValueAnimated(value);
 }
 
 void MainOverlayTopBar::SetLevel(int level) {

@@ -72,6 +72,10 @@ protected:
 
 private:
     void Redraw();
+    void EnsureControllers();
+    // The controllers exist from creation on; made here when a setter comes first.
+    static StatusBarController& Controller(Engine::RuntimeField<std::shared_ptr<StatusBarController>>& field,
+                                           const Engine::Ref<MainOverlayStatusBar>& bar);
 
     Engine::RuntimeField<Engine::Event<>> onSettingsPress;
     Engine::RuntimeField<std::shared_ptr<StatusBarController>> healthBarController;
