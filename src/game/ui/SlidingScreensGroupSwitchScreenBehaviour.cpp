@@ -74,6 +74,10 @@ void SlidingScreensGroupSwitchScreenBehaviour::ReturnFrom(Engine::SceneObject* f
         returnAction();
     }
     SetInput(fromScreen, screen.Get(), false);
+    // The screen returned to may itself have been zoomed away by an earlier return: show it at full size.
+    if (rect) {
+        rect->SetLocalScale({1.0f, 1.0f, 1.0f});
+    }
 
     Engine::Ref<Engine::SceneObject> from(fromScreen);
     Engine::Ref<Engine::SceneObject> to = screen;
