@@ -13,6 +13,8 @@ using Utility::SceneObjectGrid;
 
 namespace {
 
+constexpr const char* ChildNames[] = {"C0", "C1", "C2", "C3", "C4"};
+
 class SceneObjectGridTest : public ::testing::Test {
 protected:
     SceneObjectGridTest()
@@ -20,15 +22,14 @@ protected:
               auto& grid = scene.CreateObject("Grid");
               grid.SetLocalPosition({10, 20, 30});
               grid.AddComponent<SceneObjectGrid>();
-              for (int i = 0; i < 5; ++i) {
-                  grid.CreateChild("C" + std::to_string(i)).SetLocalPosition({-7, -7, -7});
+              for (const char* name : ChildNames) {
+                  grid.CreateChild(name).SetLocalPosition({-7, -7, -7});
               }
           }) {}
     SceneObjectGrid& grid() { return driver.GetComponent<SceneObjectGrid>("Grid"); }
+    SceneObject& Child(int index) { return driver.Get("Grid").GetChild(static_cast<std::size_t>(index)); }
     // Cell of a child as (column, row) steps from the grid's position.
-    Vector3 Offset(int child) {
-        return driver.Get("Grid/C" + std::to_string(child)).GetPosition() - Vector3(10, 20, 30);
-    }
+    Vector3 Offset(int child) { return Child(child).GetPosition() - Vector3(10, 20, 30); }
 
     HeadlessDriver driver;
 };
@@ -73,7 +74,7 @@ TEST_F(SceneObjectGridTest, EditModeOnlyGridAndEmptyGridLeaveChildrenAlone) {
     EXPECT_EQ(driver.Get("Grid/C0").GetLocalPosition(), Vector3(-7, -7, -7));
     grid().activeOnlyInEditMode = false;
     for (int i = 0; i < 5; ++i) {
-        driver.Get("Grid/C" + std::to_string(i)).SetActive(false);
+        Child(i).SetActive(false);
     }
     driver.RunFrame();
     EXPECT_EQ(driver.Get("Grid/C0").GetLocalPosition(), Vector3(-7, -7, -7));

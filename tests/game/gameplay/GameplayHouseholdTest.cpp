@@ -1,5 +1,6 @@
 // The home: amount limits, food and eating, sleep, training, books and transport.
 
+#include "engine/log/LogCapture.hpp"
 #include "game/gameplay/GameplayFixture.hpp"
 
 #include <climits>
@@ -51,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, AmountLimitTest,
                                            // A fortune beyond the float and int range: as many as an int holds.
                                            LimitCase{"1e40", INT_MAX, "1", INT_MAX, INT_MAX, false, false},
                                            LimitCase{"2147483600", INT_MAX, "1", INT_MAX, INT_MAX, false, false},
+                                           // The count goes through a 32-bit float, as the shops always counted.
+                                           LimitCase{"16777217", INT_MAX, "1", INT_MAX, 16777216, false, false},
                                            // Never a negative count, which would take items out and pay for them.
                                            LimitCase{"100", 5, "1", -2, 0, false, true},
                                            LimitCase{"100", -4, "1", 5, 0, false, false}));
@@ -174,7 +177,9 @@ TEST_F(TrainingDataTest, TrainingWithARowAskingForNoTrainingsEnds) {
 TEST_F(HouseholdTest, ExcerciseOfAStatWithoutStationChangesNothing) {
     int statusChange = 1;
     int statChange = 1;
+    const Engine::LogCapture log;
     gameplay->Excercise(gameplay->IntelligenceStat(), statusChange, statChange);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "no training station for stat intelligence"));
     EXPECT_EQ(statChange, 0);
     EXPECT_EQ(State().Energy.CurrentValue, 100);
     EXPECT_EQ(gameplay->GetCharacterStatLevelData(gameplay->CharismaStat()), nullptr);
