@@ -1,7 +1,7 @@
 #include "game/scene/FeedbackScene.hpp"
 
-#include "engine/scene/SceneObject.hpp"
 #include "engine/fx/ParticleSystem.hpp"
+#include "engine/scene/SceneObject.hpp"
 #include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/InterfaceImage.hpp"
 #include "engine/ui/InterfaceRect.hpp"
@@ -20,8 +20,8 @@ StatusWarnings& FeedbackScene::BuildFeedbackLabel(const SceneKit& kit, Engine::S
     auto& notification = object.AddComponent<StatusNotification>();
     notification.canvasGroup = &object.AddComponent<Engine::CanvasGroup>();
     auto& text = kit.Fill("Text", object, 8);
-    auto& label = kit.Label(text.GetSceneObject(), "", Theme::Body, Theme::OnAccent, true,
-                            Engine::HorizontalAlignment::Center);
+    auto& label =
+        kit.Label(text.GetSceneObject(), "", Theme::Body, Theme::OnAccent, true, Engine::HorizontalAlignment::Center);
     notification.textField = &label;
     auto& warnings = root.AddComponent<StatusWarnings>();
     warnings.universalWarning = &notification;

@@ -1,8 +1,8 @@
 #include "game/scene/InterfaceScene.hpp"
 
-#include "engine/scene/SceneObject.hpp"
 #include "engine/render/SpriteRegistry.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/scene/SceneObject.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/InterfaceImage.hpp"
 #include "engine/ui/InterfaceRect.hpp"

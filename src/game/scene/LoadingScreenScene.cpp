@@ -20,8 +20,8 @@ LoadingScreen& LoadingScreenScene::Build(const SceneKit& kit, Engine::SceneObjec
     Engine::SceneObject& halo = kit.Centered("Halo", object, 270, 340, 240, 240).GetSceneObject();
     kit.Image(halo, Theme::Circle, Theme::Surface.WithAlpha(0.7f));
     kit.Image(kit.Fill("House", halo, 44).GetSceneObject(), ThemeIcons::Cottage);
-    kit.Label(kit.Box("Name", object, 0, 486, 540, 56).GetSceneObject(), "Brindlewood", Theme::Display + 10,
-              Theme::Ink, true, Engine::HorizontalAlignment::Center);
+    kit.Label(kit.Box("Name", object, 0, 486, 540, 56).GetSceneObject(), "Brindlewood", Theme::Display + 10, Theme::Ink,
+              true, Engine::HorizontalAlignment::Center);
     kit.Label(kit.Box("Tagline", object, 0, 546, 540, 34).GetSceneObject(), "Build the life you dream of",
               Theme::Heading, Theme::InkSoft, false, Engine::HorizontalAlignment::Center);
     // Left-aligned from where "Loading..." is centred, so the dots grow without moving the word.

@@ -1,9 +1,9 @@
 #include "game/scene/PopupScenes.hpp"
 
-#include "engine/scene/SceneObject.hpp"
 #include "engine/fx/ParticleSystem.hpp"
 #include "engine/render/SpriteRegistry.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/scene/SceneObject.hpp"
 #include "engine/ui/InterfaceImage.hpp"
 #include "engine/ui/InterfaceRect.hpp"
 #include "engine/ui/RichTextLabel.hpp"
@@ -61,8 +61,8 @@ Engine::Button& HapticButton(Engine::Button& button) {
 }
 
 Engine::Button& CloseButton(const SceneKit& kit, Engine::SceneObject& panel) {
-    return HapticButton(kit.IconButton("Close", panel, PanelWidth - 64, 14, 50, ThemeIcons::Close,
-                                       Theme::SurfaceSunken));
+    return HapticButton(
+        kit.IconButton("Close", panel, PanelWidth - 64, 14, 50, ThemeIcons::Close, Theme::SurfaceSunken));
 }
 
 } // namespace
@@ -102,9 +102,9 @@ SettingsPopup& PopupScenes::BuildSettings(const SceneKit& kit, PopupsStack& stac
     switchObject.AddComponent<RegularToggleHaptic>();
     popup.hapticsToggle = &toggle;
 
-    popup.privacyPolicyButton = &HapticButton(kit.CaptionButton("PrivacyPolicy", *panel, 28, 196, Inner,
-                                                                 Theme::ButtonHeight, Theme::Secondary,
-                                                                 "<sprite name=\"IconShield\"> Privacy Policy"));
+    popup.privacyPolicyButton =
+        &HapticButton(kit.CaptionButton("PrivacyPolicy", *panel, 28, 196, Inner, Theme::ButtonHeight, Theme::Secondary,
+                                        "<sprite name=\"IconShield\"> Privacy Policy"));
     auto& debug = HapticButton(kit.CaptionButton("Debug", *panel, 28, 274, Inner, Theme::ButtonHeight, Theme::InkSoft,
                                                  "<sprite name=\"IconWrench\"> Debug tools"));
     popup.debugButton = &debug.GetSceneObject();
@@ -159,8 +159,8 @@ DeathPopup& PopupScenes::BuildDeath(const SceneKit& kit, PopupsStack& stack) {
     Engine::SceneObject& loss = kit.Box("MoneyLoss", *panel, 80, 226, PanelWidth - 160, 72).GetSceneObject();
     kit.Image(loss, Theme::Pill, Theme::Danger.WithAlpha(0.12f));
     kit.Icon("Icon", loss, 22, 16, 40, ThemeIcons::Cash);
-    popup.moneyLossTextField = &kit.Label(kit.Box("Amount", loss, 70, 0, PanelWidth - 250, 72).GetSceneObject(),
-                                          "-$0", Theme::Title, Theme::Danger, true, Engine::HorizontalAlignment::Center);
+    popup.moneyLossTextField = &kit.Label(kit.Box("Amount", loss, 70, 0, PanelWidth - 250, 72).GetSceneObject(), "-$0",
+                                          Theme::Title, Theme::Danger, true, Engine::HorizontalAlignment::Center);
     popup.moneyLossSection = &loss;
 
     popup.dontLoseMoneyButton =
@@ -187,18 +187,18 @@ PrivacyPolicyPopup& PopupScenes::BuildPrivacy(const SceneKit& kit, PopupsStack& 
     Paragraph(kit, *panel, "Body", 172, 90,
               "Before you move in, please take a moment to see how we look after your data.");
     const char* link = "<link=\"privacy_policy\"><color=#5090E2><b>";
-    auto& terms = Paragraph(kit, *panel, "Terms", 270, 56,
-                            std::string("Please review our ") + link + "Terms of Service</b></color></link>.",
-                            Theme::Ink);
+    auto& terms =
+        Paragraph(kit, *panel, "Terms", 270, 56,
+                  std::string("Please review our ") + link + "Terms of Service</b></color></link>.", Theme::Ink);
     terms.SetRaycastTarget(true);
     popup.termsOfServiceLinkText = &terms;
-    auto& privacy = Paragraph(kit, *panel, "Privacy", 330, 56,
-                              std::string("Read our ") + link + "Privacy Policy</b></color></link> to learn more.",
-                              Theme::Ink);
+    auto& privacy =
+        Paragraph(kit, *panel, "Privacy", 330, 56,
+                  std::string("Read our ") + link + "Privacy Policy</b></color></link> to learn more.", Theme::Ink);
     privacy.SetRaycastTarget(true);
     popup.privacyPolicyLinkText = &privacy;
-    popup.acceptButton = &HapticButton(kit.CaptionButton("Accept", *panel, 28, 432, Inner, Theme::ButtonHeight + 4,
-                                                         Theme::Primary, "Accept & play"));
+    popup.acceptButton = &HapticButton(
+        kit.CaptionButton("Accept", *panel, 28, 432, Inner, Theme::ButtonHeight + 4, Theme::Primary, "Accept & play"));
     return popup;
 }
 

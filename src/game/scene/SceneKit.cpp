@@ -1,8 +1,8 @@
 #include "game/scene/SceneKit.hpp"
 
-#include "engine/scene/SceneObject.hpp"
 #include "engine/render/SpriteRegistry.hpp"
 #include "engine/scene/Scene.hpp"
+#include "engine/scene/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/InterfaceImage.hpp"
 #include "engine/ui/InterfaceRect.hpp"
@@ -12,8 +12,8 @@
 
 namespace Quelt {
 
-Engine::InterfaceRect& SceneKit::Box(std::string_view name, Engine::SceneObject& parent, float x, float y,
-                                     float width, float height) const {
+Engine::InterfaceRect& SceneKit::Box(std::string_view name, Engine::SceneObject& parent, float x, float y, float width,
+                                     float height) const {
     auto& rect = scene.CreateObject(std::string(name), &parent).AddComponent<Engine::InterfaceRect>();
     Engine::RectGeometry geometry;
     geometry.anchorMin = geometry.anchorMax = {0.0f, 1.0f};
@@ -85,8 +85,8 @@ Engine::InterfaceImage& SceneKit::Panel(Engine::SceneObject& object, Engine::Col
     return image;
 }
 
-Engine::InterfaceImage& SceneKit::Icon(std::string_view name, Engine::SceneObject& parent, float x, float y,
-                                       float size, const char* sprite) const {
+Engine::InterfaceImage& SceneKit::Icon(std::string_view name, Engine::SceneObject& parent, float x, float y, float size,
+                                       const char* sprite) const {
     return Image(Box(name, parent, x, y, size, size).GetSceneObject(), sprite);
 }
 

@@ -1,10 +1,10 @@
 #include "game/scene/Theme.hpp"
 
-#include "engine/scene/SceneObject.hpp"
 #include "engine/render/EmojiArt.hpp"
 #include "engine/render/GeneratedArt.hpp"
 #include "engine/render/SpriteRegistry.hpp"
 #include "engine/render/StandardSprites.hpp"
+#include "engine/scene/SceneObject.hpp"
 #include "engine/text/FontLibrary.hpp"
 
 #include <algorithm>

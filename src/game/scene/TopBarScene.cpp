@@ -1,7 +1,7 @@
 #include "game/scene/TopBarScene.hpp"
 
-#include "engine/scene/SceneObject.hpp"
 #include "engine/render/SpriteRegistry.hpp"
+#include "engine/scene/SceneObject.hpp"
 #include "engine/ui/InterfaceImage.hpp"
 #include "engine/ui/InterfaceRect.hpp"
 #include "engine/ui/RichTextLabel.hpp"
@@ -39,8 +39,8 @@ MainOverlayStatusBar& BuildVital(const SceneKit& kit, Engine::SceneObject& paren
     bar.fill = &kit.Image(fill.GetSceneObject(), Theme::Bar, look.color);
     auto& value = kit.Fill("Value", track);
     value.SetOffsetMin({20, 0});
-    vital.valueTextField = &kit.Label(value.GetSceneObject(), "0/0", Theme::Small, Theme::Ink, true,
-                                      Engine::HorizontalAlignment::Center);
+    vital.valueTextField =
+        &kit.Label(value.GetSceneObject(), "0/0", Theme::Small, Theme::Ink, true, Engine::HorizontalAlignment::Center);
 
     kit.Icon("Icon", object, 0, 0, 36, look.icon);
     auto& warning = kit.Centered("Warning", object, width - 12, 2, 24, 24);
@@ -70,8 +70,8 @@ MainOverlayAvatar& TopBarScene::BuildAvatar(const SceneKit& kit, Engine::SceneOb
     const float badge = size * 0.4f;
     auto& level = kit.Centered("Level", object, size * 0.84f, size * 0.84f, badge, badge);
     kit.Image(level.GetSceneObject(), Theme::Badge, Theme::Accent);
-    avatar.levelTextField = &kit.Label(kit.Fill("Text", level.GetSceneObject()).GetSceneObject(), "1",
-                                       badge * 0.5f, Theme::OnAccent, true, Engine::HorizontalAlignment::Center);
+    avatar.levelTextField = &kit.Label(kit.Fill("Text", level.GetSceneObject()).GetSceneObject(), "1", badge * 0.5f,
+                                       Theme::OnAccent, true, Engine::HorizontalAlignment::Center);
     return avatar;
 }
 

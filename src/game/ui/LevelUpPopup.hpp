@@ -35,7 +35,8 @@ public:
     void SetGameplay(Gameplay& gameplay);
 
     // One line per item, jobs first; empty when the level opened nothing.
-    static std::string BuildMessage(const std::vector<const Job*>& jobs, const std::vector<const Education*>& educations);
+    static std::string BuildMessage(const std::vector<const Job*>& jobs,
+                                    const std::vector<const Education*>& educations);
 
 protected:
     void OnBeforeFirstFrame() override;

@@ -249,8 +249,8 @@ bool MainUI::UpgradeTrainingStation(StationQuery query, StationPrice price, Stat
     int requiredStamina = 0;
     int requiredResilience = 0;
     bool characterMaxedOut = false;
-    const bool can = (rules.*query)(notEnoughMoney, requirementsMet, requiredStamina, requiredResilience,
-                                    characterMaxedOut);
+    const bool can =
+        (rules.*query)(notEnoughMoney, requirementsMet, requiredStamina, requiredResilience, characterMaxedOut);
     const BigRational cost = (rules.*price)((rules.GameState().*level).Value());
     if (can) {
         rules.RemoveMoney(cost);
@@ -270,8 +270,8 @@ bool MainUI::UpgradeTrainingStation(StationQuery query, StationPrice price, Stat
 }
 
 FurnitureItemDefinition MainUI::StationRow(Engine::SpritePtr icon, std::string name, std::string description,
-                                           Stat<int> Quelt::GameState::*level, StationQuery query,
-                                           StationPrice price, StationUpgrade upgrade) {
+                                           Stat<int> Quelt::GameState::*level, StationQuery query, StationPrice price,
+                                           StationUpgrade upgrade) {
     Engine::Ref<MainUI> self(this);
     FurnitureItemDefinition row;
     row.icon = std::move(icon);
@@ -346,22 +346,20 @@ std::vector<FurnitureItemDefinition> MainUI::GetShopFurnitureItems() {
     };
     rows.push_back(std::move(shelfRow));
 
-    rows.push_back(StationRow(dumbbellIcon, "Barbell",
-                              "Use the barbell to increase your <nobr>Vitality <sprite name=\"Vitality\"></nobr>",
-                              &Quelt::GameState::VitalityTrainStationLevel,
-                              &Gameplay::CanUpgradeVitalityTrainingStation,
-                              &Gameplay::GetVitalityTrainingStationUpgradePrice,
-                              &Gameplay::UpgradeVitalityTrainingStation));
+    rows.push_back(StationRow(
+        dumbbellIcon, "Barbell", "Use the barbell to increase your <nobr>Vitality <sprite name=\"Vitality\"></nobr>",
+        &Quelt::GameState::VitalityTrainStationLevel, &Gameplay::CanUpgradeVitalityTrainingStation,
+        &Gameplay::GetVitalityTrainingStationUpgradePrice, &Gameplay::UpgradeVitalityTrainingStation));
     rows.push_back(StationRow(smallDumbbellIcon, "Dumbbell",
                               "Use the dumbbell to increase your <nobr>Stamina <sprite name=\"Stamina\"></nobr>",
                               &Quelt::GameState::StaminaTrainStationLevel, &Gameplay::CanUpgradeStaminaTrainingStation,
                               &Gameplay::GetStaminaTrainingStationUpgradePrice,
                               &Gameplay::UpgradeStaminaTrainingStation));
-    rows.push_back(StationRow(
-        boxingBagIcon, "Boxing bag",
-        "Use the boxing bag to increase your <nobr>Resilience <sprite name=\"Resilience\"></nobr>",
-        &Quelt::GameState::ResilienceTrainStationLevel, &Gameplay::CanUpgradeResilienceTrainingStation,
-        &Gameplay::GetResilienceTrainingStationUpgradePrice, &Gameplay::UpgradeResilienceTrainingStation));
+    rows.push_back(
+        StationRow(boxingBagIcon, "Boxing bag",
+                   "Use the boxing bag to increase your <nobr>Resilience <sprite name=\"Resilience\"></nobr>",
+                   &Quelt::GameState::ResilienceTrainStationLevel, &Gameplay::CanUpgradeResilienceTrainingStation,
+                   &Gameplay::GetResilienceTrainingStationUpgradePrice, &Gameplay::UpgradeResilienceTrainingStation));
     return rows;
 }
 

@@ -63,12 +63,11 @@ void SetupScreenButtonRow(ButtonScreenSwitchingBehaviour<SourcedScreenSwitchButt
         buttonToScreen.try_emplace(wrapper.get(), pair.screen);
         screenToButton.insert_or_assign(pair.screen.Get(), wrapper);
     }
-    behaviour.Setup(wrappers, std::move(buttonToScreen), std::move(screenToButton),
-                    [showSelected](Wrapper& wrapper) {
-                        if (TSource* source = wrapper.Source(); source != nullptr && showSelected) {
-                            showSelected(*source);
-                        }
-                    });
+    behaviour.Setup(wrappers, std::move(buttonToScreen), std::move(screenToButton), [showSelected](Wrapper& wrapper) {
+        if (TSource* source = wrapper.Source(); source != nullptr && showSelected) {
+            showSelected(*source);
+        }
+    });
 }
 
 } // namespace Quelt

@@ -32,11 +32,9 @@ public:
     void DisableScreen(Engine::SceneObject& screen);
 
     // A behaviour that slides within the group (when both screens belong to it) and zooms otherwise.
-    std::shared_ptr<ISwitchScreenBehaviour>
-    CreateDefaultSwitchScreenBehaviour(Engine::SceneObject& screen, SlidingScreensGroup* slidingScreensGroup,
-                                       std::function<void()> openAction,
-                                       std::function<void()> onAnimationFinished = nullptr,
-                                       std::function<void()> returnAction = nullptr);
+    std::shared_ptr<ISwitchScreenBehaviour> CreateDefaultSwitchScreenBehaviour(
+        Engine::SceneObject& screen, SlidingScreensGroup* slidingScreensGroup, std::function<void()> openAction,
+        std::function<void()> onAnimationFinished = nullptr, std::function<void()> returnAction = nullptr);
 
 private:
     Engine::Ref<Engine::SceneObject> currentScreen;

@@ -19,8 +19,8 @@ void ScrollViewExtensions::CenterOnItem(Engine::ScrollView& scrollView, const En
     const float targetHeight = target.GetSize().y;
     const float targetPivot = target.GetPivot().y;
     const float viewHeight = viewport->GetSize().y;
-    float y = contentHeight * (1.0f - contentPivot) - (targetY + targetHeight * (0.5f - targetPivot)) -
-              viewHeight * 0.5f;
+    float y =
+        contentHeight * (1.0f - contentPivot) - (targetY + targetHeight * (0.5f - targetPivot)) - viewHeight * 0.5f;
     y = std::clamp(y, 0.0f, std::max(0.0f, contentHeight - viewHeight));
     content->SetAnchoredPosition({content->GetAnchoredPosition().x, y});
 }

@@ -71,10 +71,9 @@ void StatusBar::SetProgressAnimated(float progress, bool overflowed) {
                 }
             });
         Engine::Ref<Engine::InterfaceImage> target = fill;
-        sequence.Append(Engine::Tweens::FromTo<float>(
-                            [target] { return ProgressOf(target); },
-                            [target](float value) { SetFillProgress(target, value); }, 0.0f, progress,
-                            OverflowStepDuration)
+        sequence.Append(Engine::Tweens::FromTo<float>([target] { return ProgressOf(target); },
+                                                      [target](float value) { SetFillProgress(target, value); }, 0.0f,
+                                                      progress, OverflowStepDuration)
                             .SetEase(Engine::Ease::OutQuad));
     } else {
         const bool gain = progress > CurrentProgress();

@@ -24,8 +24,10 @@ void WorkTabsCheckOutIcons::SetGameplay(Gameplay& value) {
 void WorkTabsCheckOutIcons::OnCreate() {
     Engine::Ref<WorkTabsCheckOutIcons> self(this);
     *checkOutTracker = std::make_shared<DataChangeTracker>(std::vector<DataChangeTracker::Getter>{
-        [self] { return self && self->gameplay ? DataChangeTracker::Value(self->gameplay->GameState().NewJobToCheck)
-                                               : DataChangeTracker::Value(); },
+        [self] {
+            return self && self->gameplay ? DataChangeTracker::Value(self->gameplay->GameState().NewJobToCheck)
+                                          : DataChangeTracker::Value();
+        },
         [self] {
             return self && self->gameplay ? DataChangeTracker::Value(self->gameplay->GameState().NewBusinessToCheck)
                                           : DataChangeTracker::Value();

@@ -29,7 +29,7 @@ TEST(DataChangeTracker, EqualBoxedNumbersAndEmptyReferencesAreNoChange) {
     const int* none = nullptr;
     DataChangeTracker tracker({[] { return DataChangeTracker::Value(Quelt::BigRational(5)); },
                                [&] { return DataChangeTracker::Value(none); }});
-    EXPECT_TRUE(tracker.CheckChanged()); // the first present value
+    EXPECT_TRUE(tracker.CheckChanged());  // the first present value
     EXPECT_FALSE(tracker.CheckChanged()); // a new box of the same number; none equals the empty start
     int target = 0;
     none = &target;

@@ -1,5 +1,4 @@
 #include "InterfaceSceneFixture.hpp"
-
 #include "game/ui/LoadingScreen.hpp"
 #include "game/ui/MainUI.hpp"
 #include "game/ui/PrivacyPolicyPopup.hpp"

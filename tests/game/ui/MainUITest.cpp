@@ -1,8 +1,8 @@
-#include "InterfaceSceneFixture.hpp"
+#include "game/ui/MainUI.hpp"
 
+#include "InterfaceSceneFixture.hpp"
 #include "engine/log/LogCapture.hpp"
 #include "engine/ui/RichTextLabel.hpp"
-#include "game/ui/MainUI.hpp"
 #include "game/ui/UIBuilder.hpp"
 #include "game/ui/WorkTabsCheckOutIcons.hpp"
 

@@ -1,5 +1,4 @@
 #include "InterfaceSceneFixture.hpp"
-
 #include "engine/haptics/Haptics.hpp"
 #include "engine/haptics/RecordingHapticsBackend.hpp"
 #include "engine/haptics/ScopedHapticsRecording.hpp"
@@ -94,7 +93,8 @@ TEST_F(PopupsTest, OnlyThePrivacyLinkOpensThePrivacyPage) {
         launched.push_back(arguments);
         return true;
     });
-    auto* handler = parts.privacyPolicyPopup->privacyPolicyLinkText->GetSceneObject().GetComponent<RichTextLinkHandler>();
+    auto* handler =
+        parts.privacyPolicyPopup->privacyPolicyLinkText->GetSceneObject().GetComponent<RichTextLinkHandler>();
     ASSERT_NE(handler, nullptr);
     handler->OnLinkClicked().Raise("terms");
     EXPECT_TRUE(launched.empty());

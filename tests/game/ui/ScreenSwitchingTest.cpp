@@ -1,6 +1,6 @@
-#include "UiTestScene.hpp"
-
 #include "game/ui/ScreenSwitching.hpp"
+
+#include "UiTestScene.hpp"
 #include "game/ui/SlidingScreensGroup.hpp"
 
 #include <gtest/gtest.h>
@@ -27,9 +27,8 @@ protected:
         }
         for (int i = 0; i < 3; ++i) {
             group->screens.emplace_back(screens[i]);
-            group->RegisterCloseBehaviour(*screens[i], ScreenSlideCloseBehaviour(&Rect(i), [this, i] {
-                                              screens[i]->SetActive(false);
-                                          }));
+            group->RegisterCloseBehaviour(
+                *screens[i], ScreenSlideCloseBehaviour(&Rect(i), [this, i] { screens[i]->SetActive(false); }));
         }
     }
 
@@ -37,10 +36,13 @@ protected:
 
     void Open(int i, std::function<void()> returnAction = nullptr) {
         SceneObject* screen = screens[i];
-        Switch(i, [this, screen] {
-            ++opened[screen];
-            screen->SetActive(true);
-        }, std::move(returnAction), false);
+        Switch(
+            i,
+            [this, screen] {
+                ++opened[screen];
+                screen->SetActive(true);
+            },
+            std::move(returnAction), false);
     }
     void Switch(int i, std::function<void()> open, std::function<void()> returnAction, bool asReturn) {
         switching->Switch(switching->CreateDefaultSwitchScreenBehaviour(*screens[i], group, std::move(open), nullptr,

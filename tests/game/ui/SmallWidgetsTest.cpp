@@ -1,8 +1,7 @@
 #include "UiTestScene.hpp"
-
 #include "engine/haptics/Haptics.hpp"
-#include "engine/haptics/ScopedHapticsRecording.hpp"
 #include "engine/haptics/RecordingHapticsBackend.hpp"
+#include "engine/haptics/ScopedHapticsRecording.hpp"
 #include "engine/ui/InterfaceImage.hpp"
 #include "engine/ui/ScrollView.hpp"
 #include "engine/ui/Toggle.hpp"
@@ -108,7 +107,8 @@ TEST_F(SmallWidgetsTest, HapticTogglesTickBothWaysAndClipsRestoreTheFallback) {
     object.AddComponent<RegularToggleHaptic>();
     toggle.SetIsOn(true);
     toggle.SetIsOn(false);
-    EXPECT_EQ(haptics.Recorder().Presets(), (std::vector<HapticPreset>{HapticPreset::Selection, HapticPreset::Selection}));
+    EXPECT_EQ(haptics.Recorder().Presets(),
+              (std::vector<HapticPreset>{HapticPreset::Selection, HapticPreset::Selection}));
 
     Engine::Haptics::SetFallbackPreset(HapticPreset::Selection);
     HapticsUtility::Play(Engine::HapticClip{"thud", {}}, HapticPreset::HeavyImpact);

@@ -1,5 +1,4 @@
 #include "UiTestScene.hpp"
-
 #include "engine/ui/InterfaceImage.hpp"
 #include "engine/ui/RichTextLabel.hpp"
 #include "game/ui/MainOverlayAvatar.hpp"

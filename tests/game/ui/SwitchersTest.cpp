@@ -1,5 +1,4 @@
 #include "UiTestScene.hpp"
-
 #include "game/ui/HideableTabsSwitcher.hpp"
 #include "game/ui/ScreensButtonsSwitcher.hpp"
 
@@ -40,8 +39,8 @@ protected:
             tabButtons.push_back(&tab);
         }
         tabButtons[2]->GetSceneObject().SetActive(false); // inactive tabs belong to the row too
-        switcher->screenButtonPairs = {{screens[0], tabButtons[0]}, {screens[1], tabButtons[0]},
-                                       {screens[2], tabButtons[1]}};
+        switcher->screenButtonPairs = {
+            {screens[0], tabButtons[0]}, {screens[1], tabButtons[0]}, {screens[2], tabButtons[1]}};
         for (SceneObject* screen : screens) {
             hideable->RegisterDefaultOpenBehaviour(*screen, [this, screen] {
                 opened.push_back(screen);
