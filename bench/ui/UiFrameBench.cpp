@@ -176,3 +176,80 @@ void BM_ClearOnly(benchmark::State& state) {
 BENCHMARK(BM_ClearOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+#include "engine/render/StandardSprites.hpp"
+
+namespace {
+
+// Start-up cost of the generated art and the emoji icons.
+void BM_StandardSprites(benchmark::State& state) {
+    for (auto _ : state) {
+        Engine::SpriteRegistry registry;
+        Engine::StandardSprites::Register(registry, Engine::FontLibrary::Shared());
+        benchmark::DoNotOptimize(registry.Count());
+    }
+}
+BENCHMARK(BM_StandardSprites)->Unit(benchmark::kMillisecond);
+
+// The first frame of a fresh renderer: every picture made (pre-scaled icons, rasterised labels).
+void BM_FirstFrame(benchmark::State& state) {
+    Scene& scene = SharedScene();
+    for (auto _ : state) {
+        Engine::Renderer fresh(scene.canvas.Handle(), Engine::FontLibrary::Shared());
+        std::vector<Engine::CachedTextLayout> labels(60);
+        std::swap(labels, scene.labels);
+        scene.list.Clear();
+        scene.AddImages(scene.list);
+        scene.AddLabels(scene.list, 0);
+        scene.AddLine(scene.list, 0);
+        fresh.Clear(Engine::Color::White());
+        fresh.Draw(scene.list);
+        fresh.EndFrame();
+        std::swap(labels, scene.labels);
+    }
+}
+BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+#include "engine/fx/ParticleSystem.hpp"
+#include "engine/testing/HeadlessDriver.hpp"
+
+namespace {
+
+// A level-up confetti burst: 80 rotating pieces simulated and drawn (without the clear).
+void BM_Confetti(benchmark::State& state) {
+    Engine::ParticleSettings settings;
+    settings.playOnAwake = false;
+    settings.looping = true;
+    settings.rateOverTime = 0.0f;
+    settings.bursts = {{0.0f, 80}};
+    settings.maxParticles = 80;
+    settings.lifetime = 5.0f;
+    settings.speed = Engine::FloatRange(250.0f, 520.0f);
+    settings.size = Engine::FloatRange(10.0f, 18.0f);
+    settings.rotation = Engine::FloatRange(0.0f, 360.0f);
+    settings.angularVelocity = Engine::FloatRange(-360.0f, 360.0f);
+    settings.sprite = Engine::GeneratedArt::RoundedRect("Confetti", 3);
+    Engine::HeadlessDriver driver([&settings](Engine::Scene& scene) {
+        Engine::SceneObject& object = scene.CreateObject("Confetti");
+        object.SetLocalPosition({270.0f, 300.0f, 0.0f});
+        object.AddComponent<Engine::ParticleSystem>(settings);
+    });
+    auto& system = driver.GetComponent<Engine::ParticleSystem>("Confetti");
+    system.Play();
+    driver.RunFrames(3);
+    Scene& scene = SharedScene();
+    for (auto _ : state) {
+        driver.RunFrame();
+        scene.list.Clear();
+        Engine::GraphicDrawContext context{scene.list, {}, {}, 1.0f, 960.0f};
+        system.Draw(context);
+        scene.renderer.Draw(scene.list);
+        scene.renderer.EndFrame();
+    }
+    state.counters["particles"] = static_cast<double>(system.ParticleCount());
+}
+BENCHMARK(BM_Confetti)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -45,6 +45,8 @@ struct ParticleSettings {
     // Each particle takes a colour between these two.
     Color startColorA = Color::White();
     Color startColorB = Color::White();
+    // When not empty, each particle takes one of these instead (confetti).
+    std::vector<Color> startColorPalette;
     // Pulls particles towards the bottom of the screen.
     float gravity = 0.0f;
     // The share of speed lost per second (0: none).

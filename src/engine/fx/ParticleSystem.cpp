@@ -121,7 +121,12 @@ void ParticleSystem::EmitAt(Vector2 origin, int count) {
         particle.size = std::max(Pick(settings.size), 0.0f);
         particle.rotation = Pick(settings.rotation);
         particle.angularVelocity = Pick(settings.angularVelocity);
-        particle.color = Color::Lerp(settings.startColorA, settings.startColorB, Random01());
+        const float pick = Random01();
+        const auto& palette = settings.startColorPalette;
+        particle.color = palette.empty()
+                             ? Color::Lerp(settings.startColorA, settings.startColorB, pick)
+                             : palette[std::min(static_cast<std::size_t>(pick * static_cast<float>(palette.size())),
+                                                palette.size() - 1)];
         particles->push_back(particle);
     }
 }

@@ -1,21 +1,28 @@
 #include "engine/ui/CanvasGroup.hpp"
 
 #include "engine/scene/SceneObject.hpp"
+#include "engine/ui/InterfaceRect.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
 void CanvasGroup::SetAlpha(float value) {
-    alpha = std::clamp(value, 0.0f, 1.0f);
+    alpha = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
 }
 
 CanvasGroup::Effect CanvasGroup::EffectAt(const SceneObject& object) {
     Effect effect;
     for (const SceneObject* current = &object; current != nullptr; current = current->GetParent()) {
+        const InterfaceRect* rect = InterfaceRect::Of(*current);
+        if (rect == nullptr) {
+            continue; // groups count on interface objects only, as in the tree walks
+        }
         bool stop = false;
-        for (const CanvasGroup* group : current->GetComponents<CanvasGroup>()) {
-            if (!group->IsEnabled()) {
+        for (const ComponentRole& role : rect->GetRoles()) {
+            const CanvasGroup* group = role.group;
+            if (group == nullptr || !group->IsEnabled()) {
                 continue;
             }
             effect.alpha *= group->alpha;

@@ -36,6 +36,15 @@ void DrawObject(const SceneObject& object, const Rect& parentRect, const Affine2
                     role.drawable->Draw(context);
                 }
             }
+        } else {
+            // An object without a rectangle (a particle emitter, say) draws in its parent's rectangle.
+            for (std::size_t i = 0; i < object.GetComponentCount(); ++i) {
+                const Component& component = object.GetComponentAt(i);
+                const auto* drawable = dynamic_cast<const IInterfaceDrawable*>(&component);
+                if (drawable != nullptr && component.IsEnabled()) {
+                    drawable->Draw(context);
+                }
+            }
         }
     }
     if (clips) {

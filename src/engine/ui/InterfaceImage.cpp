@@ -43,7 +43,7 @@ Rect FillPart(const Rect& box, FillMethod method, float amount, bool fromEnd) {
 } // namespace
 
 void InterfaceImage::SetFillAmount(float value) {
-    fillAmount = std::clamp(value, 0.0f, 1.0f);
+    fillAmount = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
 }
 
 void InterfaceImage::Draw(GraphicDrawContext& context) const {

@@ -27,7 +27,7 @@ public:
     FillMethod GetFillMethod() const { return fillMethod; }
     void SetFillMethod(FillMethod value) { fillMethod = value; }
     float GetFillAmount() const { return fillAmount; }
-    // Clamped to 0..1.
+    // Clamped to 0..1; a value that is not a number counts as 0.
     void SetFillAmount(float value);
     bool GetFillClockwise() const { return fillClockwise; }
     void SetFillClockwise(bool value) { fillClockwise = value; }

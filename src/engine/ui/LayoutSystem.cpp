@@ -39,21 +39,9 @@ LayoutAxisSizes LayoutSystem::GetSizes(const InterfaceRect& rect, LayoutAxis axi
 }
 
 LayoutAxisSizes LayoutSystem::GetSizes(const SceneObject& object, LayoutAxis axis) {
-    if (const InterfaceRect* rect = InterfaceRect::Of(object)) {
-        return GetSizes(*rect, axis);
-    }
-    LayoutProposal proposals[16];
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < object.GetComponentCount() && count < std::size(proposals); ++i) {
-        Component& component = object.GetComponentAt(i);
-        if (!component.IsEnabled()) {
-            continue;
-        }
-        if (const auto* contributor = dynamic_cast<const LayoutContributor*>(&component)) {
-            proposals[count++] = contributor->GetLayoutProposal(axis);
-        }
-    }
-    return ResolveLayoutSizes(std::span<const LayoutProposal>(proposals, count));
+    // Only interface objects take part in layout.
+    const InterfaceRect* rect = InterfaceRect::Of(object);
+    return rect ? GetSizes(*rect, axis) : LayoutAxisSizes{};
 }
 
 void LayoutSystem::Rebuild(InterfaceRect& root) {

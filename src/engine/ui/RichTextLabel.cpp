@@ -9,6 +9,12 @@
 
 namespace Engine {
 
+// Out of line: inlined into callers that pass short literals, g++ 12 at -O3 reports a false overlap in the
+// string copy.
+void RichTextLabel::SetText(std::string_view value) {
+    text.assign(value.data(), value.size());
+}
+
 TextSettings RichTextLabel::SettingsFor(float boxWidth, float boxHeight, float scale) const {
     TextSettings settings;
     settings.fontSize = fontSize * scale;

@@ -18,7 +18,7 @@ namespace Engine {
 class RichTextLabel : public Graphic, public LayoutContributor {
 public:
     const std::string& GetText() const { return text; }
-    void SetText(std::string_view value) { text = value; }
+    void SetText(std::string_view value);
     float GetFontSize() const { return fontSize; }
     void SetFontSize(float value) { fontSize = value; }
     HorizontalAlignment GetHorizontalAlignment() const { return horizontal; }

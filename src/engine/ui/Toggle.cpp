@@ -1,6 +1,9 @@
 #include "engine/ui/Toggle.hpp"
 
 #include "engine/scene/CloneMap.hpp"
+#include "engine/ui/InterfaceRect.hpp"
+
+#include <cmath>
 
 namespace Engine {
 
@@ -27,9 +30,22 @@ void Toggle::OnCreate() {
     RefreshCheck();
 }
 
+void Toggle::SetKnob(InterfaceRect* rect) {
+    knob = Ref<InterfaceRect>(rect);
+    RefreshCheck();
+}
+
 void Toggle::RefreshCheck() {
     if (Graphic* graphic = checkGraphic.Get()) {
         graphic->SetEnabled(isOn);
+    }
+    if (InterfaceRect* rect = knob.Get()) {
+        const float end = isOn ? 1.0f : 0.0f;
+        rect->SetAnchors({end, rect->GetAnchorMin().y}, {end, rect->GetAnchorMax().y});
+        rect->SetPivot({end, rect->GetPivot().y});
+        // The knob keeps its inset from whichever end it sits at.
+        const Vector2 position = rect->GetAnchoredPosition();
+        rect->SetAnchoredPosition({isOn ? -std::abs(position.x) : std::abs(position.x), position.y});
     }
 }
 
@@ -42,6 +58,7 @@ void Toggle::OnPointerClick(PointerEventData& data) {
 void Toggle::RemapReferences(const CloneMap& map) {
     Selectable::RemapReferences(map);
     map.Remap(checkGraphic);
+    map.Remap(knob);
 }
 
 } // namespace Engine

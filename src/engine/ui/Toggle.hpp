@@ -5,8 +5,10 @@
 
 namespace Engine {
 
+class InterfaceRect;
+
 // An on/off control. A tap flips it and raises OnValueChanged with the new value; SetIsOnWithoutNotify
-// changes the value quietly. The check graphic shows while it is on.
+// changes the value quietly. The check graphic shows while it is on; a knob, if any, slides to its end.
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
     bool GetIsOn() const { return isOn; }
@@ -17,6 +19,10 @@ public:
 
     Graphic* GetCheckGraphic() const { return checkGraphic.Get(); }
     void SetCheckGraphic(Graphic* graphic);
+    // A switch's knob: pinned to the left end of its track while off and to the right end while on, its
+    // anchored x the inset from that end.
+    InterfaceRect* GetKnob() const { return knob.Get(); }
+    void SetKnob(InterfaceRect* rect);
 
     void OnPointerClick(PointerEventData& data) override;
     void RemapReferences(const CloneMap& map) override;
@@ -29,6 +35,7 @@ private:
 
     bool isOn = false;
     Ref<Graphic> checkGraphic;
+    Ref<InterfaceRect> knob;
     RuntimeField<Event<bool>> onValueChanged;
 };
 

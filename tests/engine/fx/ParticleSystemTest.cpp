@@ -214,6 +214,22 @@ TEST_F(ParticleSystemTest, LimitsAndOddSettingsAreSafe) {
     effect.Simulate(std::numeric_limits<float>::quiet_NaN());
 }
 
+TEST_F(ParticleSystemTest, PaletteColoursOnly) {
+    ParticleSystem& effect = Effect();
+    const std::vector<Color> palette = {Color(1, 0, 0, 1), Color(0, 0, 1, 1)};
+    effect.Settings().startColorPalette = palette;
+    effect.Settings().bursts = {{0.0f, 60}};
+    effect.Play(false);
+    driver.RunFrame();
+    int red = 0;
+    for (const auto& particle : effect.Particles()) {
+        ASSERT_TRUE(particle.color == palette[0] || particle.color == palette[1]);
+        red += particle.color == palette[0] ? 1 : 0;
+    }
+    EXPECT_GT(red, 10);
+    EXPECT_LT(red, 50);
+}
+
 TEST_F(ParticleSystemTest, SameSeedSameParticles) {
     ParticleSettings settings = Burst(8);
     settings.randomSeed = 42;

@@ -77,6 +77,16 @@ TEST_F(PlatformEventsTest, RepeatedPressesAndStrayReleasesAreDropped) {
     EXPECT_EQ(pointers[1].button, 1);
 }
 
+TEST_F(PlatformEventsTest, OpeningTheWindowIsNoPause) {
+    // What X11 sends while a window opens.
+    for (Uint8 kind : {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_EXPOSED,
+                       SDL_WINDOWEVENT_ENTER, SDL_WINDOWEVENT_FOCUS_GAINED}) {
+        WindowEvent(kind);
+    }
+    EXPECT_TRUE(notifications.empty());
+    EXPECT_FALSE(events.Paused());
+}
+
 TEST_F(PlatformEventsTest, MinimiseAndRestorePauseAndResumeOnce) {
     WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     WindowEvent(SDL_WINDOWEVENT_MINIMIZED);
@@ -99,6 +109,23 @@ TEST_F(PlatformEventsTest, LosingFocusWhilePressedEndsTheTouch) {
     // The late release from SDL is not a second one.
     Mouse(SDL_MOUSEBUTTONUP, 600, 600);
     EXPECT_EQ(pointers.size(), 2u);
+}
+
+TEST_F(PlatformEventsTest, WheelScrollsAtThePointer) {
+    std::vector<WheelInput> wheels;
+    events.Wheel.Subscribe([&wheels](const WheelInput& input) { wheels.push_back(input); });
+    Mouse(SDL_MOUSEMOTION, 420 + 200, 400);
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.preciseY = -1.0f;
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    Send(event);
+    event.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    Send(event);
+    ASSERT_EQ(wheels.size(), 2u);
+    EXPECT_EQ(wheels[0].position, Vector2(100.0f, 200.0f));
+    EXPECT_LT(wheels[0].delta.y, 0.0f);
+    EXPECT_EQ(wheels[1].delta.y, -wheels[0].delta.y);
 }
 
 TEST_F(PlatformEventsTest, QuitOnClose) {

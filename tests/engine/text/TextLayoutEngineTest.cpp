@@ -223,3 +223,61 @@ TEST_F(TextLayoutEngineTest, BrokenUtf8AndOddSizesAreSafe) {
 
 } // namespace
 } // namespace Engine
+
+#include <random>
+
+namespace Engine {
+namespace {
+
+// Random markup made of tag fragments, emoji pieces and broken bytes: layout never fails and stays in bounds.
+TEST_F(TextLayoutEngineTest, RandomMarkupIsLaidOutSafely) {
+    const char* pieces[] = {"<color=#FF0000>",
+                            "</color>",
+                            "<b>",
+                            "</b>",
+                            "<nobr>",
+                            "</nobr>",
+                            "<link=\"a\">",
+                            "</link>",
+                            "<sprite name=Money>",
+                            "<sprite name=\"Energy\">",
+                            "<sprite=",
+                            "<",
+                            ">",
+                            "\n",
+                            " ",
+                            "word",
+                            "\xF0\x9F\x92\xB0",
+                            "\xE2\x80\x8D",
+                            "\xEF\xB8\x8F",
+                            "\xF0\x9F\x87\xAB",
+                            "\xFF",
+                            "\xC3",
+                            "longerwordwithoutanyspaces",
+                            "\t",
+                            "<br>",
+                            "="};
+    std::mt19937 random(1234);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+    std::uniform_int_distribution<int> length(0, 30);
+    for (int round = 0; round < 300; ++round) {
+        std::string markup;
+        for (int i = length(random); i > 0; --i) {
+            markup += pieces[pick(random)];
+        }
+        TextSettings settings = Settings(static_cast<float>(round % 5) * 40.0f);
+        settings.horizontal = static_cast<HorizontalAlignment>(round % 3);
+        const auto layout = engine.Layout(markup, settings);
+        for (const TextRun& run : layout->Runs()) {
+            ASSERT_GE(run.line, 0);
+            ASSERT_LT(run.line, static_cast<int>(layout->Lines().size()));
+            ASSERT_TRUE(std::isfinite(run.rect.x) && std::isfinite(run.rect.width)) << markup;
+        }
+        for (const TextLinkArea& area : layout->Links()) {
+            ASSERT_EQ(layout->LinkAt(area.rect.Center()), area.id);
+        }
+    }
+}
+
+} // namespace
+} // namespace Engine

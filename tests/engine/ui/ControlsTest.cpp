@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Toggle.hpp"
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -87,6 +88,8 @@ TEST_F(ControlsTest, NestedGroupsMultiplyAlphaUpToOneThatIgnoresItsParents) {
     inner.SetIgnoreParentGroups(true);
     effect = CanvasGroup::EffectAt(leaf.GetSceneObject());
     EXPECT_FLOAT_EQ(effect.alpha, 0.5f);
+    inner.SetAlpha(std::numeric_limits<float>::quiet_NaN()); // a broken value hides rather than poisons
+    EXPECT_FLOAT_EQ(inner.GetAlpha(), 0.0f);
     inner.SetEnabled(false);
     effect = CanvasGroup::EffectAt(leaf.GetSceneObject());
     EXPECT_FLOAT_EQ(effect.alpha, 0.5f);
@@ -105,9 +108,15 @@ TEST_F(ControlsTest, ToggleFlipsOnTapAndCanBeSetQuietly) {
     Tap({50, 30});
     Tap({50, 30});
     EXPECT_EQ(values, (std::vector<bool>{true, false}));
+    auto& knob = AddRect("Knob", &toggle.GetSceneObject(), {0, 0.5f}, {3, 0}, {20, 20});
+    toggle.SetKnob(&knob);
+    EXPECT_EQ(knob.GetAnchorMin().x, 0);
     toggle.SetIsOnWithoutNotify(true);
     EXPECT_TRUE(toggle.GetIsOn());
     EXPECT_TRUE(checkImage.IsEnabled());
+    EXPECT_EQ(knob.GetAnchorMax().x, 1);
+    EXPECT_EQ(knob.GetPivot().x, 1);
+    EXPECT_EQ(knob.GetAnchoredPosition().x, -3); // the same inset from the right end
     EXPECT_EQ(values.size(), 2u);
 }
 

@@ -8,6 +8,8 @@
 #include "engine/ui/InterfaceImage.hpp"
 #include "engine/ui/Mask.hpp"
 
+#include <limits>
+
 namespace {
 
 using Engine::Color;
@@ -109,6 +111,8 @@ TEST_F(InterfaceDrawerTest, ImagesDrawTheirSpriteOverrideSlicesAndFill) {
     EXPECT_TRUE(Draw().Empty());
     image.SetFillAmount(7);
     EXPECT_FLOAT_EQ(image.GetFillAmount(), 1);
+    image.SetFillAmount(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(image.GetFillAmount(), 0);
 }
 
 TEST_F(InterfaceDrawerTest, PlainColourBarsFillFromTheirEdge) {
@@ -134,6 +138,27 @@ TEST_F(InterfaceDrawerTest, ARotatedSpriteCarriesItsRotationAboutThePivot) {
     EXPECT_NEAR(command.rotation, -75, 1e-3f);
     EXPECT_NEAR(command.pivot.x, 0, 1e-6f);
     EXPECT_NEAR(command.pivot.y, 1, 1e-6f);
+}
+
+} // namespace
+
+namespace {
+
+// A drawable component of another kind (particles, a chart line) on an object without a rectangle.
+class Marker : public Engine::Component, public Engine::IInterfaceDrawable {
+public:
+    void Draw(Engine::GraphicDrawContext& context) const override {
+        context.list.FillRect({0, 0, 1, 1}, Engine::Color(0.5f, 0.5f, 0.5f));
+    }
+};
+
+TEST_F(InterfaceDrawerTest, ObjectsWithoutARectangleStillDrawTheirDrawables) {
+    auto& panel = Image("Panel", nullptr, {10, 20});
+    Engine::SceneObject& emitter = GetScene().CreateObject("Emitter", &panel.GetSceneObject());
+    emitter.AddComponent<Marker>();
+    const auto& commands = Draw().Commands();
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[1].color, Color(0.5f, 0.5f, 0.5f));
 }
 
 } // namespace

@@ -85,10 +85,12 @@ TEST_F(PointerDispatchTest, GroupsThatBlockNothingLetRaysThroughAndNonTargetsAre
 
 TEST_F(PointerDispatchTest, MasksHideChildrenOutsideThem) {
     SceneObject& viewport = Target("Viewport", {100, 100});
-    viewport.AddComponent<Engine::Mask>();
+    auto& mask = viewport.AddComponent<Engine::Mask>();
     SceneObject& row = Target("Row", {50, 0}, &viewport); // sticks out 50 to the right
     EXPECT_EQ(PointerDispatcher::Raycast(GetScene(), {190, 150}), &row);
     EXPECT_EQ(PointerDispatcher::Raycast(GetScene(), {230, 150}), nullptr);
+    mask.SetEnabled(false); // an unmasked list shows and takes touches beyond its edge
+    EXPECT_EQ(PointerDispatcher::Raycast(GetScene(), {230, 150}), &row);
 }
 
 TEST_F(PointerDispatchTest, TheNearestAncestorThatHandlesItTakesTheEvent) {

@@ -263,8 +263,12 @@ void GalleryScene::BuildControls() {
         onImage.SetColor(Green);
         onImage.SetRaycastTarget(false);
         toggle.SetCheckGraphic(&onImage);
-        auto& knob = Box("Knob", switchRect.GetSceneObject(), i == 0 ? 40 : 4, 3, 28, 28);
+        auto& knob = Box("Knob", switchRect.GetSceneObject(), 0, 0, 28, 28);
+        knob.SetAnchors({0, 0.5f}, {0, 0.5f});
+        knob.SetPivot({0, 0.5f});
+        knob.SetAnchoredPosition({3, 0});
         Picture(knob.GetSceneObject(), "GalleryCircle");
+        toggle.SetKnob(&knob);
         toggle.SetIsOnWithoutNotify(i == 0);
     }
 
