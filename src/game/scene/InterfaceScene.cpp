@@ -13,11 +13,14 @@
 #include "game/scene/SceneKit.hpp"
 #include "game/scene/Theme.hpp"
 #include "game/scene/TopBarScene.hpp"
+#include "game/scene/WorkScreensScene.hpp"
+#include "game/ui/JobsScreen.hpp"
 #include "game/ui/MainUI.hpp"
 #include "game/ui/PrivacyPolicyPopup.hpp"
 #include "game/ui/ScreenSwitching.hpp"
 #include "game/ui/ScreensButtonsSwitcher.hpp"
 #include "game/ui/SlidingScreensGroup.hpp"
+#include "game/ui/WorkScreen.hpp"
 
 namespace Quelt {
 
@@ -39,7 +42,6 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
     parts.screens = &screens;
     parts.screenSwitching = &screens.AddComponent<ScreenSwitching>();
     parts.mainScreensGroup = &screens.AddComponent<SlidingScreensGroup>();
-    parts.actionOverlay = &FeedbackScene::BuildActionOverlay(kit, screens);
 
     auto& mainUI = root.AddComponent<MainUI>();
     parts.mainUI = &mainUI;
@@ -64,6 +66,22 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
 
     parts.statusWarnings = &FeedbackScene::BuildFeedbackLabel(kit, root);
     mainUI.statusWarnings = parts.statusWarnings;
+
+    // The screens go into their area now that the bars they refer to exist; the action overlay
+    // lies above them, so a running action blocks their buttons.
+    WorkScreensScene::Context context{parts.bottomBar, parts.screenSwitching, parts.mainScreensGroup,
+                                      parts.statusWarnings, nullptr};
+    const WorkScreensScene::Parts work = WorkScreensScene::Build(kit, screens, context);
+    parts.actionOverlay = &FeedbackScene::BuildActionOverlay(kit, screens);
+    work.workScreen->actionPerformUI = parts.actionOverlay;
+    mainUI.workScreen = work.workScreen;
+    mainUI.jobsScreen = work.jobsScreen;
+    mainUI.workTabsCheckOutIcons = work.tabsCheckOutIcons;
+    if (auto* workButton = bottom.workButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
+        parts.bottomBar->screenButtonPairs = {{&work.workScreen->GetSceneObject(), workButton},
+                                              {&work.jobsScreen->GetSceneObject(), workButton}};
+    }
+
     parts.loadingScreen = &LoadingScreenScene::Build(kit, root);
 
     PopupsStack& stack = PopupScenes::BuildStack(kit, root);

@@ -4,7 +4,9 @@
 #include "game/gameplay/Gameplay.hpp"
 #include "game/tasks/DailyTasks.hpp"
 #include "game/ui/EmojiSprites.hpp"
+#include "game/ui/JobsScreen.hpp"
 #include "game/ui/UIBuilder.hpp"
+#include "game/ui/WorkScreen.hpp"
 
 namespace Quelt {
 
@@ -88,6 +90,12 @@ void MainUI::SetGameplay(Gameplay& value) {
     if (topBar) {
         topBar->SetGameplay(value);
     }
+    if (workScreen) {
+        workScreen->SetGameplay(value);
+    }
+    if (jobsScreen) {
+        jobsScreen->SetGameplay(value, builder);
+    }
     if (workTabsCheckOutIcons) {
         workTabsCheckOutIcons->SetGameplay(value);
     }
@@ -96,6 +104,12 @@ void MainUI::SetGameplay(Gameplay& value) {
     }
     if (levelUpPopup) {
         levelUpPopup->SetGameplay(value);
+        Engine::Ref<JobsScreen> jobs = jobsScreen;
+        levelUpPopup->jobsScreen = [jobs](const Job& job) {
+            if (jobs) {
+                jobs->Open(&job);
+            }
+        };
     }
     if (settingsPopup) {
         settingsPopup->SetGameplay(value);

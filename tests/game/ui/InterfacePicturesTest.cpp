@@ -78,6 +78,21 @@ TEST_F(InterfacePicturesTest, EveryPartOfTheFrameDrawsToAPicture) {
     Settle(0.6);
     const Engine::Image settings = Render();
     ExpectRichPicture(settings, Save(settings, "settings.png"));
+    Tap("Popups/SettingsPopup/Panel/Close");
+    Settle(0.5);
+
+    Tap("BottomBar/Panel/Work");
+    Settle(0.5);
+    Tap("Screens/WorkScreen/TapButton");
+    Settle(0.5);
+    const Engine::Image work = Render();
+    ExpectRichPicture(work, Save(work, "work.png"));
+    Settle(1.5);
+
+    Tap("Screens/WorkTabs/JobsTab");
+    Settle(0.5);
+    const Engine::Image jobs = Render();
+    ExpectRichPicture(jobs, Save(jobs, "jobs.png"));
 }
 
 } // namespace

@@ -18,6 +18,10 @@ InterfaceSceneTest::InterfaceSceneTest()
 }
 
 void InterfaceSceneTest::StartGame() {
+    // As at start-up, play begins after the scene's first frame.
+    if (driver.GetFrameCount() == 0) {
+        driver.RunFrame();
+    }
     gameplay = &driver.GetScene().CreateObject("Rules").AddComponent<Gameplay>();
     gameplay->SetUtcClock([this] { return now; });
     MainUI* hub = parts.mainUI;
