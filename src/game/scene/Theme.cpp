@@ -48,8 +48,8 @@ constexpr Emoji Icons[] = {
     {ThemeIcons::Wrench, "\xF0\x9F\x94\xA7"},
 };
 
-// A nine-sliced rounded outline, anti-aliased, white for tinting; the margin matches the raised buttons'
-// shadow, so both kinds line up in the same rectangle.
+// A nine-sliced rounded outline (a stroke of half the size or more fills it), anti-aliased, white for
+// tinting; the margin matches the raised buttons' shadow, so all kinds line up in the same rectangle.
 Engine::SpritePtr RoundedOutline(const char* name, int size, float radius, float stroke, int margin) {
     Engine::Image image(size + 2 * margin, size + 2 * margin);
     const float half = static_cast<float>(size) * 0.5f;
@@ -125,6 +125,7 @@ void Theme::RegisterSprites() {
     sprites.Add(Engine::GeneratedArt::Badge(Badge, 36));
     sprites.Add(Engine::GeneratedArt::RoundedRect(Plain, 18));
     sprites.Add(RoundedOutline(ButtonOutline, 64, 20.0f, 4.0f, 5));
+    sprites.Add(RoundedOutline(ButtonFlat, 64, 20.0f, 64.0f, 5));
     sprites.Add(SwitchFace(SwitchOn, Primary, true));
     sprites.Add(SwitchFace(SwitchOff, Track, false));
     for (const Emoji& icon : Icons) {

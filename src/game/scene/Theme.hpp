@@ -61,6 +61,8 @@ struct Theme {
     static constexpr const char* Plain = "ThemePlain";
     // A rounded outline, for the quieter of two choices.
     static constexpr const char* ButtonOutline = "ThemeButtonOutline";
+    // A button without the raised lip, for one that cannot be pressed now.
+    static constexpr const char* ButtonFlat = "ThemeButtonFlat";
 
     // The shapes above and the emoji icons of the interface, made once per run.
     static void RegisterSprites();

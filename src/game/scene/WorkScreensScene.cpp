@@ -151,7 +151,7 @@ JobItem& BuildJobRow(const SceneKit& kit, Engine::SceneObject& content) {
     buttonObject.AddComponent<RegularButtonHaptic>();
     item.button = &button;
     // Flat, without the raised lip: the current job cannot be pressed.
-    item.buttonSelectedSprite = Engine::SpriteRegistry::Shared().Find(Theme::Plain);
+    item.buttonSelectedSprite = Engine::SpriteRegistry::Shared().Find(Theme::ButtonFlat);
     auto& caption = kit.Fill("Caption", buttonObject);
     caption.SetOffsetMin({0, 5});
     item.buttonTextField = &kit.Label(caption.GetSceneObject(), "Apply", Theme::Body, Theme::OnAccent, true,

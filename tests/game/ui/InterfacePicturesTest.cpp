@@ -47,6 +47,13 @@ TEST_F(InterfacePicturesTest, EveryPartOfTheFrameDrawsToAPicture) {
     tables.educations[1].RequiredLevel = 3;
     tables.educations[1].RequiredIntelligence = 0;
     tables.general.DeathPenaltySafeLevels = 2;
+    Job chef = tables.jobs[1];
+    chef.ID = "chef";
+    chef.Name = "Head Chef";
+    chef.Icon = "\xF0\x9F\x8D\xB2";
+    chef.RequiredLevel = 8;
+    chef.RequiredCharisma = 3;
+    tables.jobs.push_back(chef);
     StartGame();
     GameState& state = gameplay->GameState();
     state.Money = BigRational(12450);
