@@ -3,13 +3,17 @@
 #include "engine/haptics/RecordingHapticsBackend.hpp"
 #include "engine/haptics/ScopedHapticsRecording.hpp"
 #include "engine/ui/InterfaceImage.hpp"
+#include "engine/ui/LayoutElement.hpp"
+#include "engine/ui/RichTextLabel.hpp"
 #include "engine/ui/ScrollView.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "game/ui/ActionPerformUI.hpp"
 #include "game/ui/HapticsUtility.hpp"
 #include "game/ui/RegularToggleHaptic.hpp"
+#include "game/ui/RichTextHeightFix.hpp"
 #include "game/ui/ScrollViewExtensions.hpp"
 #include "game/ui/ScrollViewStaticItemsOptimization.hpp"
+#include "game/ui/TapHand.hpp"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +118,37 @@ TEST_F(SmallWidgetsTest, HapticTogglesTickBothWaysAndClipsRestoreTheFallback) {
     HapticsUtility::Play(Engine::HapticClip{"thud", {}}, HapticPreset::HeavyImpact);
     EXPECT_EQ(haptics.Recorder().Presets().back(), HapticPreset::HeavyImpact);
     EXPECT_EQ(Engine::Haptics::FallbackPreset(), HapticPreset::Selection);
+}
+
+TEST_F(SmallWidgetsTest, TheTapHandLoopsWhileActiveAndStopsWhenHidden) {
+    SceneObject& object = scene.Object("Hand", nullptr, {80, 80});
+    auto& picture = scene.Object("Picture", &object, {80, 80}).AddComponent<Engine::InterfaceImage>();
+    object.SetActive(false);
+    auto& hand = object.AddComponent<TapHand>();
+    hand.image = &picture;
+    object.SetActive(true);
+    auto* rect = picture.GetRect();
+    driver.RunSeconds(0.5);
+    EXPECT_NEAR(rect->GetAnchoredPosition().x, 50.0f, 2.0f);
+    EXPECT_NEAR(rect->GetAnchoredPosition().y, -65.0f, 2.6f);
+    driver.RunSeconds(0.5); // and back
+    EXPECT_NEAR(rect->GetAnchoredPosition().x, 0.0f, 2.0f);
+    object.SetActive(false);
+    EXPECT_FALSE(hand.LoopTween().IsActive());
+}
+
+TEST_F(SmallWidgetsTest, ALabelsLayoutHeightFollowsItsText) {
+    SceneObject& object = scene.Object("Text", nullptr, {200, 10});
+    auto& label = object.AddComponent<Engine::RichTextLabel>();
+    auto& element = object.AddComponent<Engine::LayoutElement>();
+    object.AddComponent<RichTextHeightFix>();
+    label.SetText("one");
+    driver.RunFrame();
+    const float oneLine = element.GetPreferredHeight();
+    EXPECT_GT(oneLine, 0.0f);
+    label.SetText("one\ntwo\nthree");
+    driver.RunFrame();
+    EXPECT_GT(element.GetPreferredHeight(), 2.5f * oneLine);
 }
 
 } // namespace
