@@ -27,6 +27,8 @@ public:
         Value(float value) : data(value) {}
         Value(double value) : data(value) {}
         Value(std::string value) : data(std::move(value)) {}
+        // A literal is a text, not an identity.
+        Value(const char* text) : data(std::string(text != nullptr ? text : "")) {}
         Value(BigRational value) : data(std::move(value)) {}
         Value(Engine::BigInteger value) : data(std::move(value)) {}
         // An object reference: none is the empty value.

@@ -25,6 +25,14 @@ TEST(DataChangeTracker, ReportsEachChangedValueOnceInTurn) {
     EXPECT_FALSE(tracker.CheckChanged());
 }
 
+TEST(DataChangeTracker, TextsCompareByContent) {
+    std::string text = "same";
+    DataChangeTracker tracker({[&] { return DataChangeTracker::Value(text.c_str()); }});
+    EXPECT_TRUE(tracker.CheckChanged());
+    text = std::string("sa") + "me"; // equal content, maybe another buffer
+    EXPECT_FALSE(tracker.CheckChanged());
+}
+
 TEST(DataChangeTracker, EqualBoxedNumbersAndEmptyReferencesAreNoChange) {
     const int* none = nullptr;
     DataChangeTracker tracker({[] { return DataChangeTracker::Value(Quelt::BigRational(5)); },
