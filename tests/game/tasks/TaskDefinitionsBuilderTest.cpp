@@ -1,9 +1,9 @@
 // The task table built from task rows: every shipped row, the description of each kind, and rows
 // that fail.
-#include "TaskGameFixture.hpp"
-
-#include "engine/log/LogCapture.hpp"
 #include "game/tasks/TaskDefinitionsBuilder.hpp"
+
+#include "TaskGameFixture.hpp"
+#include "engine/log/LogCapture.hpp"
 
 namespace {
 
@@ -62,6 +62,7 @@ TEST_F(TaskDefinitionsBuilderTest, DescriptionsOfEveryKind) {
         {{"deposit_x_money", "1500.75", 5, "Easy"}, "Deposit 1501 dollars in Bank"},
         {{"deposit_x_money", "1,500.25", 5, "Easy"}, "Deposit 1500 dollars in Bank"},
         {{"deposit_x_money", "2.5", 5, "Easy"}, "Deposit 3 dollars in Bank"},
+        {{"deposit_x_money", "1.5e3", 5, "Easy"}, "Deposit 1500 dollars in Bank"},
         {{"get_x_stat", "stamina;2", 5, "Easy"}, "Get 2 Stamina"},
         {{"buy_x_shares", "SUNF;5", 5, "Easy"}, "Buy 5 shares of Sunleaf Farms"},
         {{"buy_x_shares", "SUNF;1", 5, "Easy"}, "Buy 1 share of Sunleaf Farms"},
@@ -104,6 +105,7 @@ TEST_F(TaskDefinitionsBuilderTest, FailingRowIsLoggedTwiceAndSkipped) {
         {{"deposit_x_money", "1.5.5", 3, "Easy"}, "is not a number"},
         {{"deposit_x_money", "inf", 3, "Easy"}, "is not a number"},
         {{"deposit_x_money", ",500", 3, "Easy"}, "is not a number"},
+        {{"deposit_x_money", "1e999", 3, "Easy"}, "is not a number"},
         {{"get_x_stat", "luck;2", 3, "Easy"}, "No character stat with ID: luck"},
         {{"get_degree", "alchemy;1", 3, "Hard"}, "No education with ID: alchemy"},
         {{"buy_x_shares", "ZZZZ;1", 3, "Easy"}, "No stock with ID: ZZZZ"},
@@ -121,6 +123,19 @@ TEST_F(TaskDefinitionsBuilderTest, FailingRowIsLoggedTwiceAndSkipped) {
         EXPECT_EQ(log.Entries()[1].level, Engine::LogLevel::Error);
         EXPECT_EQ(log.Entries()[1].message,
                   "Error creating task definition for task - type: " + c.row.type + "  parameter: " + c.row.parameters);
+    }
+}
+
+TEST_F(TaskDefinitionsBuilderTest, RowWithATargetOfZeroGivesACompleteTask) {
+    const auto definitions = Build({{"work_x_times", "0", 1, "Easy"},
+                                    {"eat_x_food", "apple;0", 1, "Easy"},
+                                    {"get_x_total_employees", "0", 1, "Medium"}});
+    ASSERT_EQ(definitions.size(), 3u);
+    for (const auto& definition : definitions) {
+        SCOPED_TRACE(definition->Description);
+        const auto task = definition->CreateTask();
+        EXPECT_TRUE(task->Completed());
+        EXPECT_FLOAT_EQ(task->Progress(), 1.0f);
     }
 }
 

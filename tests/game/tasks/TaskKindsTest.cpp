@@ -1,14 +1,12 @@
 // How each of the sixteen kinds measures its progress: from the rules object's events (counting
 // and upgrade kinds), from the progress record (state kinds), or only when forced (the ad kind).
 #include "TaskGameFixture.hpp"
-
 #include "game/tasks/BuyDumbbellTaskImpl.hpp"
 #include "game/tasks/BuyTransportTaskImpl.hpp"
 #include "game/tasks/BuyXBooksTaskImpl.hpp"
 #include "game/tasks/BuyXSharesTaskImpl.hpp"
 #include "game/tasks/DepositXMoneyTaskImpl.hpp"
 #include "game/tasks/EatXFoodTaskImpl.hpp"
-#include "game/tasks/GameTaskDefinition.hpp"
 #include "game/tasks/GetDegreeTaskImpl.hpp"
 #include "game/tasks/GetXStatTaskImpl.hpp"
 #include "game/tasks/GetXTotalBusinessLocationsImpl.hpp"
@@ -227,8 +225,8 @@ std::vector<KindCase> AllKinds() {
          [](TaskKindsTest& t, int) {
              return std::make_unique<StartBusinessTaskImpl>(*t.gameplay, t.BusinessNamed("lemonade_stand"));
          }},
-        {"eat_x_food",
-         [](TaskKindsTest& t, int n) { return std::make_unique<EatXFoodTaskImpl>(*t.gameplay, t.FoodNamed("apple"), n); }},
+        {"eat_x_food", [](TaskKindsTest& t,
+                          int n) { return std::make_unique<EatXFoodTaskImpl>(*t.gameplay, t.FoodNamed("apple"), n); }},
         {"deposit_x_money",
          [](TaskKindsTest& t, int n) { return std::make_unique<DepositXMoneyTaskImpl>(*t.gameplay, n * 100.0); }},
         {"get_x_stat",
