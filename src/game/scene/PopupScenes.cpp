@@ -80,7 +80,7 @@ PopupsStack& PopupScenes::BuildStack(const SceneKit& kit, Engine::SceneObject& r
 
 SettingsPopup& PopupScenes::BuildSettings(const SceneKit& kit, PopupsStack& stack) {
     Engine::SceneObject* panel = nullptr;
-    auto& popup = MakePopup<SettingsPopup>(kit, stack, "SettingsPopup", 432, panel);
+    auto& popup = MakePopup<SettingsPopup>(kit, stack, "SettingsPopup", 330, panel);
     auto& title = Title(kit, *panel, 24, "Settings");
     title.SetRaycastTarget(true); // held for the hidden debug entry
     popup.title = &title.GetSceneObject();
@@ -105,10 +105,10 @@ SettingsPopup& PopupScenes::BuildSettings(const SceneKit& kit, PopupsStack& stac
     popup.privacyPolicyButton =
         &HapticButton(kit.CaptionButton("PrivacyPolicy", *panel, 28, 196, Inner, Theme::ButtonHeight, Theme::Secondary,
                                         "<sprite name=\"IconShield\"> Privacy Policy"));
-    auto& debug = HapticButton(kit.CaptionButton("Debug", *panel, 28, 274, Inner, Theme::ButtonHeight, Theme::InkSoft,
-                                                 "<sprite name=\"IconWrench\"> Debug tools"));
+    // The hidden debug entry mirrors the close button once the title has been held long enough.
+    auto& debug = HapticButton(kit.IconButton("Debug", *panel, 14, 14, 50, ThemeIcons::Wrench, Theme::SurfaceSunken));
     popup.debugButton = &debug.GetSceneObject();
-    kit.Label(kit.Box("Footer", *panel, 0, 374, PanelWidth, 30).GetSceneObject(), "Brindlewood  \xC2\xB7  v1.0",
+    kit.Label(kit.Box("Footer", *panel, 0, 278, PanelWidth, 30).GetSceneObject(), "Brindlewood  \xC2\xB7  v1.0",
               Theme::Caption, Theme::InkSoft, false, Engine::HorizontalAlignment::Center);
     return popup;
 }
