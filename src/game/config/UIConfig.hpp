@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/haptics/HapticPreset.hpp"
 #include "game/config/StockTimeFrame.hpp"
 
 #include <array>
@@ -19,6 +20,9 @@ struct UIConfig {
     // The amount that stands for "as many as possible".
     static constexpr int MaxAmountMode = 2147483647;
     static constexpr float ScreenSwitchingAnimationsDuration = 0.2f;
+    static constexpr Engine::HapticPreset ActionStartHapticPreset = Engine::HapticPreset::Selection;
+    static constexpr Engine::HapticPreset ActionFinishHapticPreset = Engine::HapticPreset::MediumImpact;
+    static constexpr Engine::HapticPreset ButtonHapticPreset = Engine::HapticPreset::Selection;
     // A vital at or below this percentage of its maximum counts as low.
     static constexpr float StatusWarningPercentageTrigger = 10.0f;
     static constexpr std::string_view RequirementMetTextColor = "#09741B";

@@ -1,0 +1,103 @@
+#include "game/scene/InterfaceScene.hpp"
+
+#include "engine/render/SpriteRegistry.hpp"
+#include "engine/scene/Scene.hpp"
+#include "engine/scene/SceneObject.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/InterfaceImage.hpp"
+#include "engine/ui/InterfaceRect.hpp"
+#include "game/scene/BottomBarScene.hpp"
+#include "game/scene/FeedbackScene.hpp"
+#include "game/scene/LoadingScreenScene.hpp"
+#include "game/scene/PopupScenes.hpp"
+#include "game/scene/SceneKit.hpp"
+#include "game/scene/Theme.hpp"
+#include "game/scene/TopBarScene.hpp"
+#include "game/scene/WorkScreensScene.hpp"
+#include "game/ui/JobsScreen.hpp"
+#include "game/ui/MainUI.hpp"
+#include "game/ui/PrivacyPolicyPopup.hpp"
+#include "game/ui/ScreenSwitching.hpp"
+#include "game/ui/ScreensButtonsSwitcher.hpp"
+#include "game/ui/SlidingScreensGroup.hpp"
+#include "game/ui/WorkScreen.hpp"
+
+namespace Quelt {
+
+InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
+    Theme::RegisterSprites();
+    Engine::Scene::ConstructionScope building(scene);
+    SceneKit kit(scene);
+    Parts parts;
+
+    Engine::SceneObject& root = scene.CreateObject("Interface");
+    root.AddComponent<Engine::Canvas>();
+    parts.root = &root;
+    auto& background = kit.Image(kit.Fill("Background", root).GetSceneObject(), Theme::Background);
+    background.SetPreserveAspect(false);
+
+    Engine::SceneObject& screens =
+        kit.Box("Screens", root, 0, Theme::TopBarHeight, 540, 960 - Theme::TopBarHeight - Theme::BottomBarHeight)
+            .GetSceneObject();
+    parts.screens = &screens;
+    parts.screenSwitching = &screens.AddComponent<ScreenSwitching>();
+    parts.mainScreensGroup = &screens.AddComponent<SlidingScreensGroup>();
+
+    auto& mainUI = root.AddComponent<MainUI>();
+    parts.mainUI = &mainUI;
+    MainOverlayTopBar& topBar = TopBarScene::Build(kit, root);
+    mainUI.topBar = &topBar;
+    mainUI.mainOverlayAvatar = topBar.avatar;
+    Engine::SceneObject* achievements = topBar.GetSceneObject().Find("Panel/Achievements");
+    mainUI.achievementsButton = achievements != nullptr ? achievements->GetComponent<Engine::Button>() : nullptr;
+    Engine::SceneObject& topBlock = kit.Fill("InputsBlock", topBar.GetSceneObject()).GetSceneObject();
+    kit.Image(topBlock, Theme::Plain, Engine::Color::Clear(), true);
+    mainUI.topInputsBlock = &topBlock;
+
+    const BottomBarScene::Parts bottom = BottomBarScene::Build(kit, root);
+    parts.bottomBar = bottom.switcher;
+    mainUI.bottomBarHomeButton = bottom.homeButton;
+    mainUI.bottomBarWorkButton = bottom.workButton;
+    mainUI.homeCheckOutIcon = bottom.homeCheckOutIcon;
+    mainUI.homeStatusWarning = bottom.homeStatusWarning;
+    mainUI.workCheckOutIcon = bottom.workCheckOutIcon;
+    mainUI.educationsCheckOutIcon = bottom.educationsCheckOutIcon;
+    mainUI.bottomInputsBlock = bottom.inputsBlock;
+
+    parts.statusWarnings = &FeedbackScene::BuildFeedbackLabel(kit, root);
+    mainUI.statusWarnings = parts.statusWarnings;
+
+    // The screens go into their area now that the bars they refer to exist; the action overlay
+    // lies above them, so a running action blocks their buttons.
+    WorkScreensScene::Context context{parts.bottomBar, parts.screenSwitching, parts.mainScreensGroup,
+                                      parts.statusWarnings, nullptr};
+    const WorkScreensScene::Parts work = WorkScreensScene::Build(kit, screens, context);
+    parts.actionOverlay = &FeedbackScene::BuildActionOverlay(kit, screens);
+    work.workScreen->actionPerformUI = parts.actionOverlay;
+    mainUI.workScreen = work.workScreen;
+    mainUI.jobsScreen = work.jobsScreen;
+    mainUI.workTabsCheckOutIcons = work.tabsCheckOutIcons;
+    if (auto* workButton = bottom.workButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
+        parts.bottomBar->screenButtonPairs = {{&work.workScreen->GetSceneObject(), workButton},
+                                              {&work.jobsScreen->GetSceneObject(), workButton}};
+    }
+
+    parts.loadingScreen = &LoadingScreenScene::Build(kit, root);
+
+    PopupsStack& stack = PopupScenes::BuildStack(kit, root);
+    parts.popupsStack = &stack;
+    mainUI.settingsPopup = &PopupScenes::BuildSettings(kit, stack);
+    mainUI.levelUpPopup = &PopupScenes::BuildLevelUp(kit, stack);
+    mainUI.deathPopup = &PopupScenes::BuildDeath(kit, stack);
+    parts.privacyPolicyPopup = &PopupScenes::BuildPrivacy(kit, stack);
+
+    Engine::SpriteRegistry& sprites = Engine::SpriteRegistry::Shared();
+    mainUI.fridgeIcon = sprites.Find(ThemeIcons::Fridge);
+    mainUI.bookshelfIcon = sprites.Find(ThemeIcons::Books);
+    mainUI.dumbbellIcon = sprites.Find(ThemeIcons::Barbell);
+    mainUI.smallDumbbellIcon = sprites.Find(ThemeIcons::Dumbbell);
+    mainUI.boxingBagIcon = sprites.Find(ThemeIcons::Glove);
+    return parts;
+}
+
+} // namespace Quelt

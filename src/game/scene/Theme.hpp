@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/math/Color.hpp"
+
+namespace Quelt {
+
+// The look of the whole interface in one place: the palette, the type scale, the spacing and the
+// names of the sprites the scene uses (registered by RegisterSprites).
+struct Theme {
+    // --- palette: warm cream surfaces, plum ink, one colour per meaning ---
+    static constexpr Engine::Color BackgroundTop{1.0f, 0.886f, 0.757f, 1.0f};
+    static constexpr Engine::Color BackgroundBottom{1.0f, 0.957f, 0.910f, 1.0f};
+    static constexpr Engine::Color Surface{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr Engine::Color SurfaceSunken{0.980f, 0.965f, 0.945f, 1.0f};
+    static constexpr Engine::Color Track{0.925f, 0.894f, 0.863f, 1.0f};
+    static constexpr Engine::Color Ink{0.227f, 0.196f, 0.290f, 1.0f};
+    static constexpr Engine::Color InkSoft{0.518f, 0.471f, 0.573f, 1.0f};
+    static constexpr Engine::Color OnAccent{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr Engine::Color Primary{0.337f, 0.729f, 0.431f, 1.0f};   // go, continue, money gained
+    static constexpr Engine::Color Secondary{0.314f, 0.565f, 0.886f, 1.0f}; // neutral actions, links
+    static constexpr Engine::Color Accent{0.969f, 0.627f, 0.243f, 1.0f};    // selection, level
+    static constexpr Engine::Color Danger{0.898f, 0.325f, 0.294f, 1.0f};    // losses, warnings, dots
+    static constexpr Engine::Color Money{0.180f, 0.557f, 0.329f, 1.0f};
+    static constexpr Engine::Color Health{0.914f, 0.353f, 0.396f, 1.0f};
+    static constexpr Engine::Color Energy{0.973f, 0.757f, 0.216f, 1.0f};
+    static constexpr Engine::Color Hunger{0.945f, 0.537f, 0.251f, 1.0f};
+    static constexpr Engine::Color ChangeIndicator{1.0f, 1.0f, 1.0f, 0.75f};
+    static constexpr Engine::Color Scrim{0.133f, 0.110f, 0.180f, 0.55f};
+    static constexpr Engine::Color Toast{0.180f, 0.153f, 0.231f, 0.92f};
+    static constexpr Engine::Color AvatarBack{0.729f, 0.627f, 0.941f, 1.0f};
+
+    // --- type scale (canvas units) ---
+    static constexpr float Display = 34.0f;
+    static constexpr float Title = 28.0f;
+    static constexpr float Heading = 22.0f;
+    static constexpr float Body = 19.0f;
+    static constexpr float Caption = 15.0f;
+    static constexpr float Small = 13.0f;
+
+    // --- spacing and sizes ---
+    static constexpr float Margin = 14.0f;
+    static constexpr float Gap = 10.0f;
+    static constexpr float MinTouch = 48.0f;
+    static constexpr float ButtonHeight = 60.0f;
+    static constexpr float TopBarHeight = 172.0f;
+    static constexpr float BottomBarHeight = 104.0f;
+    static constexpr float PanelBorderScale = 0.75f;
+
+    // --- sprites ---
+    static constexpr const char* Background = "ThemeBackground";
+    static constexpr const char* Panel = "ThemePanel";
+    static constexpr const char* Button = "ThemeButton";
+    static constexpr const char* Bar = "ThemeBar";
+    static constexpr const char* Pill = "ThemePill";
+    // A switch's two faces, colours baked in.
+    static constexpr const char* SwitchOn = "ThemeSwitchOn";
+    static constexpr const char* SwitchOff = "ThemeSwitchOff";
+    static constexpr const char* Circle = "ThemeCircle";
+    static constexpr const char* Ring = "ThemeRing";
+    static constexpr const char* Badge = "ThemeBadge";
+    static constexpr const char* Plain = "ThemePlain";
+    // A rounded outline, for the quieter of two choices.
+    static constexpr const char* ButtonOutline = "ThemeButtonOutline";
+    // A button without the raised lip, for one that cannot be pressed now.
+    static constexpr const char* ButtonFlat = "ThemeButtonFlat";
+
+    // The shapes above and the emoji icons of the interface, made once per run.
+    static void RegisterSprites();
+};
+
+// Emoji icons of the interface, by sprite name.
+struct ThemeIcons {
+    static constexpr const char* Settings = "IconSettings";
+    static constexpr const char* Trophy = "IconTrophy";
+    static constexpr const char* Home = "IconHome";
+    static constexpr const char* Work = "IconWork";
+    static constexpr const char* School = "IconSchool";
+    static constexpr const char* Shop = "IconShop";
+    static constexpr const char* Bank = "IconBank";
+    static constexpr const char* Heart = "IconHeart";
+    static constexpr const char* Bolt = "IconBolt";
+    static constexpr const char* Food = "IconFood";
+    static constexpr const char* Alert = "IconAlert";
+    static constexpr const char* Party = "IconParty";
+    static constexpr const char* Faint = "IconFaint";
+    static constexpr const char* Video = "IconVideo";
+    static constexpr const char* Shield = "IconShield";
+    static constexpr const char* Person = "IconPerson";
+    static constexpr const char* Cash = "IconCash";
+    static constexpr const char* Close = "IconClose";
+    static constexpr const char* Vibration = "IconVibration";
+    static constexpr const char* Fridge = "IconFridge";
+    static constexpr const char* Books = "IconBooks";
+    static constexpr const char* Barbell = "IconBarbell";
+    static constexpr const char* Dumbbell = "IconDumbbell";
+    static constexpr const char* Glove = "IconGlove";
+    static constexpr const char* Cottage = "IconCottage";
+    static constexpr const char* Wrench = "IconWrench";
+};
+
+} // namespace Quelt

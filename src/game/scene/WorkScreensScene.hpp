@@ -1,0 +1,38 @@
+#pragma once
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Quelt {
+
+class ActionPerformUI;
+class JobsScreen;
+class SceneKit;
+class ScreenSwitching;
+class ScreensButtonsSwitcher;
+class SlidingScreensGroup;
+class StatusWarnings;
+class WorkScreen;
+class WorkTabsCheckOutIcons;
+
+// The work tab group: the tab row, the work screen with its big tap button and the jobs list.
+class WorkScreensScene {
+public:
+    struct Context {
+        ScreensButtonsSwitcher* bottomBar = nullptr;
+        ScreenSwitching* screenSwitching = nullptr;
+        SlidingScreensGroup* slidingScreensGroup = nullptr;
+        StatusWarnings* statusWarnings = nullptr;
+        ActionPerformUI* actionPerformUI = nullptr;
+    };
+    struct Parts {
+        WorkScreen* workScreen = nullptr;
+        JobsScreen* jobsScreen = nullptr;
+        WorkTabsCheckOutIcons* tabsCheckOutIcons = nullptr;
+    };
+
+    static Parts Build(const SceneKit& kit, Engine::SceneObject& screens, const Context& context);
+};
+
+} // namespace Quelt

@@ -1,0 +1,225 @@
+#include "game/ui/JobsScreen.hpp"
+
+#include "game/gameplay/Gameplay.hpp"
+#include "game/ui/ScrollViewExtensions.hpp"
+#include "game/ui/ScrollViewStaticItemsOptimization.hpp"
+#include "game/ui/UIBuilder.hpp"
+
+namespace Quelt {
+
+std::vector<JobItem*> JobsScreen::JobItems() const {
+    std::vector<JobItem*> items;
+    for (const auto& [item, callbacks] : *jobItemsCallbacks) {
+        if (item) {
+            items.push_back(item.Get());
+        }
+    }
+    return items;
+}
+
+void JobsScreen::SetGameplay(Gameplay& value, UIBuilder& builder) {
+    gameplay = Engine::Ref<Gameplay>(value);
+    Engine::Ref<JobsScreen> self(this);
+    builder.AddBuildAction(GetSceneObject(), [self] {
+        if (self) {
+            self->Build();
+        }
+    });
+}
+
+void JobsScreen::Build() {
+    std::vector<JobItem*> rows = SpawnJobItems();
+    if (!scrollView) {
+        return;
+    }
+    auto& optimization = scrollView->GetSceneObject().GetOrAddComponent<ScrollViewStaticItemsOptimization>();
+    std::vector<Engine::Ref<Engine::InterfaceRect>> rects;
+    for (JobItem* row : rows) {
+        rects.emplace_back(row->GetSceneObject().GetComponent<Engine::InterfaceRect>());
+    }
+    optimization.Bake(std::move(rects));
+}
+
+void JobsScreen::OnBeforeFirstFrame() {
+    if (!opened->has_value()) {
+        Close();
+    }
+    Engine::SceneObject& screen = GetSceneObject();
+    Engine::Ref<JobsScreen> self(this);
+    auto open = [self] {
+        if (self) {
+            self->Open();
+        }
+    };
+    auto close = [self] {
+        if (self) {
+            self->Close();
+        }
+    };
+    if (mainButtonsSwitcher) {
+        mainButtonsSwitcher->RegisterDefaultOpenBehaviour(screen, open);
+    }
+    if (workTabSwitcher) {
+        workTabSwitcher->RegisterDefaultOpenBehaviour(screen, open);
+    }
+    if (slidingScreensGroup) {
+        slidingScreensGroup->RegisterCloseBehaviour(
+            screen, ScreenSlideCloseBehaviour(screen.GetComponent<Engine::InterfaceRect>(), close));
+    }
+    if (screenSwitching) {
+        screenSwitching->RegisterDisableImplementation(screen, close);
+    }
+}
+
+void JobsScreen::Open(const Job* focusedJob) {
+    *opened = true;
+    if (!screenSwitching) {
+        OpenImpl(false, focusedJob);
+        return;
+    }
+    Engine::Ref<JobsScreen> self(this);
+    screenSwitching->Switch(screenSwitching->CreateDefaultSwitchScreenBehaviour(
+                                GetSceneObject(), slidingScreensGroup.Get(),
+                                [self, focusedJob] {
+                                    if (self) {
+                                        self->OpenImpl(false, focusedJob);
+                                    }
+                                },
+                                nullptr,
+                                [self, focusedJob] {
+                                    if (self) {
+                                        self->OpenImpl(true, focusedJob);
+                                    }
+                                }),
+                            false);
+}
+
+void JobsScreen::OpenImpl(bool asReturn, const Job* focusedJob) {
+    GetSceneObject().SetActive(true);
+    UpdateItems();
+    const Job* focus = focusedJob;
+    if (focus == nullptr && gameplay) {
+        focus = gameplay->GameState().NewJobToCheck;
+    }
+    if (focus != nullptr && scrollView) {
+        for (const auto& row : jobItemsPool.Instances()) {
+            if (row && row->Job() == focus) {
+                if (auto* rect = row->GetSceneObject().GetComponent<Engine::InterfaceRect>()) {
+                    ScrollViewExtensions::CenterOnItem(*scrollView, *rect);
+                }
+                break;
+            }
+        }
+    }
+    if (mainButtonsSwitcher) {
+        mainButtonsSwitcher->SetButtonForScreen(GetSceneObject());
+    }
+    if (workTabSwitcher) {
+        workTabSwitcher->RegisterScreenSwitched(GetSceneObject(), asReturn);
+    }
+    if (gameplay) {
+        gameplay->MarkJobsChecked();
+    }
+}
+
+void JobsScreen::Close() {
+    if (workTabSwitcher) {
+        workTabSwitcher->RegisterScreenClosed(GetSceneObject());
+    }
+    *opened = false;
+    GetSceneObject().SetActive(false);
+}
+
+void JobsScreen::UpdateItems() {
+    if (!gameplay) {
+        return;
+    }
+    const auto& jobs = gameplay->GameConfiguration().Jobs();
+    const auto& rows = jobItemsPool.Instances();
+    for (std::size_t i = 0; i < jobs.size() && i < rows.size(); ++i) {
+        JobItem* row = rows[i].Get();
+        if (row == nullptr) {
+            continue;
+        }
+        const Job& job = jobs[i];
+        row->SetGameplay(*gameplay);
+        row->SetJob(job);
+        if (!gameplay->IsJobUnlocked(job)) {
+            row->SetLocked();
+        } else if (gameplay->GetCurrentJob() == &job) {
+            row->SetApplied();
+        } else {
+            row->SetUnapplied();
+        }
+    }
+}
+
+std::vector<JobItem*> JobsScreen::SpawnJobItems() {
+    std::vector<JobItem*> spawned;
+    if (!gameplay) {
+        return spawned;
+    }
+    const auto& jobs = gameplay->GameConfiguration().Jobs();
+    jobItemsPool.PrepareInstances(static_cast<int>(jobs.size()));
+    for (auto& [item, callbacks] : *jobItemsCallbacks) {
+        if (item) {
+            item->OnApplyPressed().Unsubscribe(callbacks.apply);
+            item->OnLockedPressed().Unsubscribe(callbacks.locked);
+        }
+    }
+    jobItemsCallbacks->clear();
+    Engine::Ref<JobsScreen> self(this);
+    const auto& rows = jobItemsPool.Instances();
+    for (std::size_t i = 0; i < jobs.size() && i < rows.size(); ++i) {
+        JobItem* row = rows[i].Get();
+        if (row == nullptr) {
+            continue;
+        }
+        const Job* job = &jobs[i];
+        Callbacks callbacks;
+        callbacks.apply = row->OnApplyPressed().Subscribe([self, job] {
+            if (self && self->gameplay) {
+                self->gameplay->PickJob(job);
+                self->UpdateItems();
+            }
+        });
+        callbacks.locked = row->OnLockedPressed().Subscribe([self, job] {
+            if (self) {
+                self->ShowLockedRefusal(*job);
+            }
+        });
+        jobItemsCallbacks->emplace_back(Engine::Ref<JobItem>(row), callbacks);
+        spawned.push_back(row);
+    }
+    UpdateItems();
+    return spawned;
+}
+
+void JobsScreen::ShowLockedRefusal(const Job& job) {
+    if (!gameplay || !statusWarnings) {
+        return;
+    }
+    std::string text = "This job requires:";
+    int unmet = 0;
+    for (const auto& requirement : gameplay->GetJobUnlockRequirements(job)) {
+        if (!requirement->IsMet(*gameplay)) {
+            text += "\n" + requirement->GetNotificationText();
+            ++unmet;
+        }
+    }
+    statusWarnings->ShowTextWarning(text, 1.5f + 0.2f * static_cast<float>(unmet));
+}
+
+void JobsScreen::EnableScrolling() {
+    if (scrollView) {
+        scrollView->SetEnabled(true);
+    }
+}
+
+void JobsScreen::DisableScrolling() {
+    if (scrollView) {
+        scrollView->SetEnabled(false);
+    }
+}
+
+} // namespace Quelt

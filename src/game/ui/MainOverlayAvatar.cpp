@@ -1,0 +1,39 @@
+#include "game/ui/MainOverlayAvatar.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace Quelt {
+
+void MainOverlayAvatar::OnCreate() {
+    if (button) {
+        Engine::Ref<MainOverlayAvatar> self(this);
+        button->AddListener([self] {
+            if (self) {
+                self->OnClicked().Raise();
+            }
+        });
+    }
+}
+
+void MainOverlayAvatar::SetLevel(int level) {
+    if (levelTextField) {
+        levelTextField->SetText(std::to_string(level));
+    }
+}
+
+void MainOverlayAvatar::SetLevelProgress(float progress) {
+    if (progressImage) {
+        progressImage->SetFillAmount(std::isnan(progress) ? 0.0f : std::clamp(progress, 0.0f, 1.0f));
+    }
+}
+
+void MainOverlayAvatar::SetSprite(Engine::SpritePtr sprite) {
+    if (avatarImage) {
+        avatarImage->SetEnabled(sprite != nullptr);
+        avatarImage->SetSprite(std::move(sprite));
+    }
+}
+
+} // namespace Quelt

@@ -1,0 +1,39 @@
+#include "game/ui/TabButton.hpp"
+
+namespace Quelt {
+
+void TabButton::OnCreate() {
+    if (textField) {
+        notSelectedTextColor = textField->GetColor();
+    }
+    if (button) {
+        Engine::Ref<TabButton> self(this);
+        button->AddListener([self] {
+            if (self) {
+                self->OnClicked().Raise();
+            }
+        });
+    }
+}
+
+void TabButton::SetSelected() {
+    Show(true);
+}
+
+void TabButton::SetNotSelected() {
+    Show(false);
+}
+
+void TabButton::Show(bool value) {
+    if (selectedBackground) {
+        selectedBackground->SetActive(value);
+    }
+    if (notSelectedBackground) {
+        notSelectedBackground->SetActive(!value);
+    }
+    if (textField) {
+        textField->SetColor(value ? selectedTextColor : notSelectedTextColor);
+    }
+}
+
+} // namespace Quelt

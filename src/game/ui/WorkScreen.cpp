@@ -1,0 +1,190 @@
+#include "game/ui/WorkScreen.hpp"
+
+#include "engine/haptics/Haptics.hpp"
+#include "game/config/UIConfig.hpp"
+#include "game/gameplay/Gameplay.hpp"
+#include "game/ui/EmojiSprites.hpp"
+#include "game/ui/JobsScreen.hpp"
+
+#include <string>
+
+namespace Quelt {
+
+namespace {
+std::string Money(const BigRational& value) {
+    return Gameplay::GetMoneyString(value, true, false, false, true);
+}
+} // namespace
+
+Engine::InterfaceRect* WorkScreen::TapButtonRect() const {
+    return tapButton ? tapButton->GetSceneObject().GetComponent<Engine::InterfaceRect>() : nullptr;
+}
+
+Quelt::GameState* WorkScreen::GameState() const {
+    return gameplay ? &gameplay->GameState() : nullptr;
+}
+
+void WorkScreen::SetGameplay(Gameplay& value) {
+    gameplay = Engine::Ref<Gameplay>(value);
+    UpdateUI();
+}
+
+void WorkScreen::OnBeforeFirstFrame() {
+    if (!opened->has_value()) {
+        Close();
+    }
+    Engine::SceneObject& screen = GetSceneObject();
+    Engine::Ref<WorkScreen> self(this);
+    auto open = [self] {
+        if (self) {
+            self->Open();
+        }
+    };
+    auto close = [self] {
+        if (self) {
+            self->Close();
+        }
+    };
+    if (mainButtonsSwitcher) {
+        mainButtonsSwitcher->RegisterDefaultOpenBehaviour(screen, open);
+    }
+    if (workTabSwitcher) {
+        workTabSwitcher->RegisterDefaultOpenBehaviour(screen, open);
+    }
+    if (slidingScreensGroup) {
+        slidingScreensGroup->RegisterCloseBehaviour(
+            screen, ScreenSlideCloseBehaviour(screen.GetComponent<Engine::InterfaceRect>(), close));
+    }
+    if (screenSwitching) {
+        screenSwitching->RegisterDisableImplementation(screen, close);
+    }
+    if (tapButton) {
+        tapButton->AddListener([self] {
+            if (self) {
+                self->OnTap();
+            }
+        });
+    }
+}
+
+void WorkScreen::Open() {
+    if (!gameplay || gameplay->GetCurrentJob() == nullptr) {
+        if (jobsScreen) {
+            jobsScreen->Open();
+        }
+        return;
+    }
+    *opened = true;
+    if (!screenSwitching) {
+        OpenImpl(false);
+        return;
+    }
+    Engine::Ref<WorkScreen> self(this);
+    screenSwitching->Switch(screenSwitching->CreateDefaultSwitchScreenBehaviour(
+                                GetSceneObject(), slidingScreensGroup.Get(),
+                                [self] {
+                                    if (self) {
+                                        self->OpenImpl(false);
+                                    }
+                                },
+                                nullptr,
+                                [self] {
+                                    if (self) {
+                                        self->OpenImpl(true);
+                                    }
+                                }),
+                            false);
+}
+
+void WorkScreen::OpenImpl(bool asReturn) {
+    GetSceneObject().SetActive(true);
+    UpdateUI();
+    if (mainButtonsSwitcher) {
+        mainButtonsSwitcher->SetButtonForScreen(GetSceneObject());
+    }
+    if (workTabSwitcher) {
+        workTabSwitcher->RegisterScreenSwitched(GetSceneObject(), asReturn);
+    }
+}
+
+void WorkScreen::Close() {
+    if (workTabSwitcher) {
+        workTabSwitcher->RegisterScreenClosed(GetSceneObject());
+    }
+    *opened = false;
+    GetSceneObject().SetActive(false);
+}
+
+void WorkScreen::OnTap() {
+    const Job* job = gameplay ? gameplay->GetCurrentJob() : nullptr;
+    if (job == nullptr) {
+        return;
+    }
+    if (gameplay->GameState().Energy.CurrentValue >= gameplay->GetJobEnergyCost(*job)) {
+        PerformTap();
+        return;
+    }
+    Engine::Haptics::PlayPreset(Engine::HapticPreset::Warning);
+    if (statusWarnings) {
+        statusWarnings->ShowNoEnergyWarning();
+    }
+}
+
+void WorkScreen::PerformTap() {
+    const Job* job = gameplay ? gameplay->GetCurrentJob() : nullptr;
+    if (job == nullptr || !actionPerformUI) {
+        return;
+    }
+    Engine::Haptics::PlayPreset(UIConfig::ActionStartHapticPreset);
+    Engine::Ref<WorkScreen> self(this);
+    actionPerformUI->Launch(gameplay->GetWorkTapDuration(*job), [self] {
+        if (!self || !self->gameplay) {
+            return;
+        }
+        Engine::Haptics::PlayPreset(UIConfig::ActionFinishHapticPreset);
+        // The job current when the action ends is the one that pays.
+        if (const Job* current = self->gameplay->GetCurrentJob()) {
+            self->gameplay->PerformWork(*current);
+        }
+        if (self->workFinishedParticles) {
+            self->workFinishedParticles->Play();
+        }
+        self->UpdateUI();
+        self->OnTapActionFinished().Raise();
+    });
+}
+
+void WorkScreen::UpdateUI() {
+    const Job* job = gameplay ? gameplay->GetCurrentJob() : nullptr;
+    if (job == nullptr) {
+        return;
+    }
+    const Quelt::GameState& state = gameplay->GameState();
+    const BigRational salary = gameplay->GetJobSalary(*job);
+    const int gain = gameplay->GetWorkTapExperienceGain(*job);
+    auto set = [](const Engine::Ref<Engine::RichTextLabel>& label, const std::string& text) {
+        if (label) {
+            label->SetText(text);
+        }
+    };
+    if (avatar) {
+        avatar->SetLevel(state.Level);
+        avatar->SetLevelProgress(gameplay->GetLevelUpProgress());
+        avatar->SetSprite(EmojiSprites::Get(job->Icon));
+    }
+    set(jobTitleTextField, job->Name);
+    set(salaryTextField, Money(salary) + " / hr");
+    set(experienceTextField,
+        "Lvl up: " + std::to_string(state.Experience) + "/" +
+            std::to_string(gameplay->GameConfiguration().GetLevelUpRequiredExperience(state.Level)));
+    set(experienceGainTextField, "Exp gain: " + std::to_string(gain));
+    set(energyCostTextField, "- " + std::to_string(gameplay->GetWorkTapEnergyCost(*job)) + "<sprite name=\"Energy\">");
+    set(hungerCostTextField, "- " + std::to_string(gameplay->GetWorkTapHungerCost(*job)) + "<sprite name=\"Hunger\">");
+    set(moneyGainTextField, "+ " + Money(salary) + "<sprite name=\"Money\">");
+    set(experienceGainTextField2, "+ " + std::to_string(gain) + " Exp");
+    if (progressFill) {
+        progressFill->SetFillAmount(actionPerformUI ? actionPerformUI->ActionProgress() : 0.0f);
+    }
+}
+
+} // namespace Quelt
