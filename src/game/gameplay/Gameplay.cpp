@@ -1,0 +1,135 @@
+#include "game/gameplay/Gameplay.hpp"
+
+#include "engine/time/Time.hpp"
+#include "game/money/MoneyString.hpp"
+
+#include <stdexcept>
+
+namespace Quelt {
+
+Gameplay::Gameplay()
+    : allStats(ReflectionUtility::GetFieldsOfType<const CharacterStat*>(*this)), utcClock(&Engine::DateTime::UtcNow) {}
+
+Gameplay::~Gameplay() = default;
+
+void Gameplay::SetCharacterStats(const CharacterStat* vitality, const CharacterStat* stamina,
+                                 const CharacterStat* resilience, const CharacterStat* intelligence,
+                                 const CharacterStat* charisma) {
+    vitalityStat = vitality;
+    staminaStat = stamina;
+    resilienceStat = resilience;
+    intelligenceStat = intelligence;
+    charismaStat = charisma;
+}
+
+void Gameplay::SetUtcClock(UtcClock clock) {
+    utcClock = clock ? std::move(clock) : UtcClock(&Engine::DateTime::UtcNow);
+}
+
+std::vector<const CharacterStat*> Gameplay::AllStats() const {
+    std::vector<const CharacterStat*> stats;
+    stats.reserve(allStats.size());
+    for (const CharacterStat** field : allStats) {
+        stats.push_back(*field);
+    }
+    return stats;
+}
+
+void Gameplay::StartGameplay(std::shared_ptr<const Quelt::GameConfiguration> configuration,
+                             const LoadGameStateData& loader) {
+    if (!configuration) {
+        throw std::invalid_argument("StartGameplay needs a game configuration");
+    }
+    gameConfiguration = std::move(configuration);
+    // Stat assets the scene did not set are the configuration's own, so both always agree.
+    const auto configured = gameConfiguration->AllCharacterStats();
+    for (std::size_t i = 0; i < allStats.size(); ++i) {
+        if (*allStats[i] == nullptr) {
+            *allStats[i] = configured[i];
+        }
+    }
+    const auto makeState = [this] {
+        return std::make_unique<Quelt::GameState>(vitalityStat, staminaStat, resilienceStat, intelligenceStat,
+                                                  charismaStat);
+    };
+
+    gameState = makeState();
+    bool loaded = false;
+    if (loader) {
+        loader(*gameState, loaded);
+        // A player who left before finishing the guided play-through starts over; the next
+        // save overwrites the stored progress.
+        if (loaded && !gameState->CoreTutorialFinished.Value()) {
+            loaded = false;
+            gameState = makeState();
+        }
+    }
+    gameState->Setup();
+
+    if (!loaded) {
+        Quelt::GameState& state = *gameState;
+        state.Health.SetMaxValue(gameConfiguration->GetVitalityValueData(state.Vitality().Value).MaxHealth);
+        state.Energy.SetMaxValue(gameConfiguration->GetStaminaValueData(state.Stamina().Value).MaxEnergy);
+        state.Hunger.SetMaxValue(gameConfiguration->GetResilienceValueData(state.Resilience().Value).MaxHunger);
+        state.Health.SetValue(state.Health.MaxValue);
+        state.Energy.SetValue(state.Energy.MaxValue);
+        state.Hunger.SetValue(state.Hunger.MaxValue);
+    }
+
+    const Engine::DateTime now = utcClock();
+    for (Engine::DateTime* stamp : {&gameState->FirstGameLaunchTime, &gameState->LastMoneyEvaluationTime,
+                                    &gameState->LastInterestEvaluationTime}) {
+        if (stamp->IsUnset()) {
+            *stamp = now;
+        }
+    }
+    for (Engine::DateTime* reset : {&gameState->TasksResetTime, &gameState->AdTaskResetTime}) {
+        if (reset->IsUnset()) {
+            *reset = utcClock().AddDays(1);
+        }
+    }
+
+    if (gameState->Job == nullptr && !gameConfiguration->Jobs().empty()) {
+        gameState->PickJob(&gameConfiguration->Jobs().front());
+    }
+    gameState->MarkSessionStart(now, Engine::Time::GameTimeAsDouble());
+
+    // The interface hub binds every screen here; without one (no window) the step is skipped.
+    if (hooks.BindInterface) {
+        hooks.BindInterface(*this);
+    }
+    started = true;
+    // A death left unresolved when the game was closed costs its penalty now.
+    ResolveDeath(true);
+    // The daily tasks build the first offer; until they exist the step is skipped.
+    if (gameState->Tasks.empty() && hooks.GenerateTasks) {
+        hooks.GenerateTasks(*this);
+    }
+    // The core tutorial needs the interface and the tutorial tools; without them it is skipped.
+    if (!gameState->CoreTutorialFinished.Value() && hooks.StartCoreTutorial) {
+        hooks.StartCoreTutorial(*this);
+    }
+}
+
+void Gameplay::MarkTutorialFinished() {
+    gameState->CoreTutorialFinished.SetValue(true);
+}
+
+void Gameplay::MarkJobsChecked() {
+    gameState->SetNewJobToCheck(nullptr);
+}
+
+void Gameplay::MarkEducationsChecked() {
+    gameState->SetNewEducationToCheck(nullptr);
+}
+
+void Gameplay::MarkBusinessesChecked() {
+    gameState->SetNewBusinessToCheck(nullptr);
+}
+
+std::string Gameplay::GetMoneyString(const BigRational& money, bool includeDolarSign, bool decimals, bool roundedUp,
+                                     bool minusSign) {
+    return Quelt::GetMoneyString(money, includeDolarSign, decimals, roundedUp, minusSign);
+}
+
+} // namespace Quelt
