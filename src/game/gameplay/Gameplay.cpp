@@ -2,13 +2,17 @@
 
 #include "engine/time/Time.hpp"
 #include "game/money/MoneyString.hpp"
+#include "game/tasks/GameplayTasks.hpp"
 
 #include <stdexcept>
 
 namespace Quelt {
 
 Gameplay::Gameplay()
-    : allStats(ReflectionUtility::GetFieldsOfType<const CharacterStat*>(*this)), utcClock(&Engine::DateTime::UtcNow) {}
+    : allStats(ReflectionUtility::GetFieldsOfType<const CharacterStat*>(*this)), utcClock(&Engine::DateTime::UtcNow) {
+    // The daily tasks make the first offer and renew it from the frame loop.
+    GameplayTasks::InstallHooks(hooks);
+}
 
 Gameplay::~Gameplay() = default;
 
