@@ -5,6 +5,7 @@
 #include "game/tasks/GameplayTasks.hpp"
 
 #include <stdexcept>
+#include <utility>
 
 namespace Quelt {
 
@@ -45,6 +46,9 @@ void Gameplay::StartGameplay(std::shared_ptr<const Quelt::GameConfiguration> con
         throw std::invalid_argument("StartGameplay needs a game configuration");
     }
     gameConfiguration = std::move(configuration);
+    // The market scale as a decimal of at most 7 significant digits.
+    marketTimeScale = Engine::Decimal::FromFloat(gameConfiguration->GeneralConfig().MarketTimeScale);
+    interestRate.reset();
     // Stat assets the scene did not set are the configuration's own, so both always agree.
     const auto configured = gameConfiguration->AllCharacterStats();
     for (std::size_t i = 0; i < allStats.size(); ++i) {
@@ -113,6 +117,24 @@ void Gameplay::StartGameplay(std::shared_ptr<const Quelt::GameConfiguration> con
     if (!gameState->CoreTutorialFinished.Value() && hooks.StartCoreTutorial) {
         hooks.StartCoreTutorial(*this);
     }
+}
+
+Quelt::GameState& Gameplay::GameState() {
+    return const_cast<Quelt::GameState&>(std::as_const(*this).GameState());
+}
+
+const Quelt::GameState& Gameplay::GameState() const {
+    if (!gameState) {
+        throw std::logic_error("The game has not been started: there is no progress record yet");
+    }
+    return *gameState;
+}
+
+const Quelt::GameConfiguration& Gameplay::GameConfiguration() const {
+    if (!gameConfiguration) {
+        throw std::logic_error("The game has not been started: there is no configuration yet");
+    }
+    return *gameConfiguration;
 }
 
 void Gameplay::MarkTutorialFinished() {

@@ -18,6 +18,7 @@
 #include "utility/reflection/ReflectionUtility.hpp"
 
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -94,9 +95,10 @@ public:
     void MarkEducationsChecked();
     void MarkBusinessesChecked();
 
-    Quelt::GameState& GameState() { return *gameState; }
-    const Quelt::GameState& GameState() const { return *gameState; }
-    const Quelt::GameConfiguration& GameConfiguration() const { return *gameConfiguration; }
+    // Both exist from StartGameplay on; asked for earlier, they throw std::logic_error.
+    Quelt::GameState& GameState();
+    const Quelt::GameState& GameState() const;
+    const Quelt::GameConfiguration& GameConfiguration() const;
     bool Started() const { return started; }
     // Vitality, stamina, resilience, intelligence, charisma.
     std::vector<const CharacterStat*> AllStats() const;
@@ -184,7 +186,7 @@ public:
     const EducationDegreeData* GetNextEducationDegree(const Education& education) const;
     void AddEducationExperience(const Education& education, int points, bool& leveledUp);
 
-    // --- household (Gameplay_Household.cpp) ---
+    // --- household (Gameplay_Household.cpp; training stations in Gameplay_Training.cpp) ---
     // The smallest of amount, what the cash buys at the price and the free space.
     int GetAmountResourceLimited(int amount, const BigRational& itemPrice, int freeSpace, bool& cantAffordAny,
                                  bool& noSpace) const;
@@ -309,7 +311,8 @@ private:
     // Frame-loop steps (Gameplay_FrameLoop.cpp).
     void EarnBusinessIncome(Engine::DateTime now);
     void PruneStockHistory();
-    void PruneStockHistory(std::list<Quelt::GameState::StockTrade>& history, const Engine::Decimal& maxHours);
+    void PruneStockHistory(std::list<Quelt::GameState::StockTrade>& history, const Engine::Decimal& maxHours,
+                           const Engine::Decimal& currentHour);
     void PayDepositInterest(Engine::DateTime now);
     void CheckNewUnlocks();
     void RenewTasks();
@@ -329,6 +332,13 @@ private:
     void UpgradeTrainingStation(Stat<int>& level);
     // The stock's price now, widened to a double: the price of a trade.
     BigRational TradePrice(const Stock& stock, const Engine::Decimal& hour) const;
+    // An hourly amount per second, as the income of one second is credited.
+    static BigRational PerSecond(const BigRational& perHour);
+    // Income per hour with the prestige multiplier already made a money number (the frame loop
+    // makes it once for every business).
+    BigRational EarningsPerHour(const Business& business, const BigRational& multiplier) const;
+    // The fraction of the deposit paid per second at the current deposit level.
+    const Engine::Decimal& InterestRatePerSecond();
     // Raises a business's count or level by one and pays the step's two prices.
     void BuyBusinessStep(const Business& business, DictionaryStat<const Business*, int>& counter,
                          const BigRational& moneyPrice, int pointsPrice);
@@ -354,6 +364,9 @@ private:
     std::unordered_map<const Business*, bool> lastBusinessesUnlockStates;
     std::unordered_map<const Education*, bool> lastEducationsUnlockStates;
     UtcClock utcClock;
+    // Per-run constants of the frame loop, made once instead of every frame.
+    Engine::Decimal marketTimeScale;
+    std::optional<std::pair<int, Engine::Decimal>> interestRate; // deposit level, rate per second
 };
 
 } // namespace Quelt

@@ -47,10 +47,14 @@ void Gameplay::StartBusiness(const Business& business) {
 }
 
 BigRational Gameplay::GetBusinessEarningsPerHour(const Business& business) const {
+    return EarningsPerHour(business, BigRational(static_cast<double>(GetMultiplier())));
+}
+
+BigRational Gameplay::EarningsPerHour(const Business& business, const BigRational& multiplier) const {
     // 64-bit, so counts from a damaged save cannot overflow the product.
     const long long staff = static_cast<long long>(Count(gameState->BusinessesOwnedLocations, business)) *
                             Count(gameState->BusinessesOwnedEmployees, business);
-    return BigRational(staff) * business.EarningsPerEmployee() * static_cast<double>(GetMultiplier());
+    return BigRational(staff) * business.EarningsPerEmployee() * multiplier;
 }
 
 void Gameplay::EarnBusinessMoney(const Business& business, const BigRational& amount) {

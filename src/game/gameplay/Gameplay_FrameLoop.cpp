@@ -29,6 +29,14 @@ bool BecameAvailable(std::unordered_map<const Item*, bool>& states, const Item* 
 
 } // namespace
 
+BigRational Gameplay::PerSecond(const BigRational& perHour) {
+    // The hourly amount divided by 60 and again by 60, each quotient cut after 15 digits.
+    // Cutting twice toward zero gives exactly the quotient by 3600 cut once, so one division
+    // does it (the frame loop runs this for every business every frame).
+    static const BigRational secondsPerHour(3600);
+    return perHour / secondsPerHour;
+}
+
 void Gameplay::RunFrameLoop() {
     if (!started) {
         return;
@@ -49,11 +57,12 @@ void Gameplay::EarnBusinessIncome(Engine::DateTime now) {
     const double elapsedSeconds = (now - gameState->LastMoneyEvaluationTime).TotalSeconds();
     // A clock set back behind the stamp would make the income negative and take money the
     // player never spent: such a frame credits nothing and the stamp moves to now.
-    if (elapsedSeconds > 0.0) {
+    if (elapsedSeconds > 0.0 && !gameState->BusinessesStarted.Dictionary().Empty()) {
+        // The same for every business this frame: made once.
         const BigRational elapsed(elapsedSeconds);
-        const Engine::Decimal sixty(60);
+        const BigRational multiplier(static_cast<double>(GetMultiplier()));
         for (const auto& [business, isStarted] : gameState->BusinessesStarted.Dictionary()) {
-            const BigRational amount = GetBusinessEarningsPerHour(*business) / sixty / sixty * elapsed;
+            const BigRational amount = PerSecond(EarningsPerHour(*business, multiplier)) * elapsed;
             EarnBusinessMoney(*business, amount);
         }
     }
@@ -66,21 +75,22 @@ void Gameplay::PruneStockHistory() {
         maxHours = std::max(maxHours, frame.Hours);
     }
     const Engine::Decimal maxHoursDecimal(maxHours);
-    PruneStockHistory(gameState->StockBuyHistory, maxHoursDecimal);
-    PruneStockHistory(gameState->StockSellHistory, maxHoursDecimal);
+    // The market hour stands still within a frame (it follows the frame's game clock), so it
+    // is read once for every comparison of this frame.
+    const Engine::Decimal currentHour = GetCurrentMarketHour();
+    PruneStockHistory(gameState->StockBuyHistory, maxHoursDecimal, currentHour);
+    PruneStockHistory(gameState->StockSellHistory, maxHoursDecimal, currentHour);
 }
 
-void Gameplay::PruneStockHistory(std::list<Quelt::GameState::StockTrade>& history, const Engine::Decimal& maxHours) {
+void Gameplay::PruneStockHistory(std::list<Quelt::GameState::StockTrade>& history, const Engine::Decimal& maxHours,
+                                 const Engine::Decimal& currentHour) {
     // Oldest first: only the front can be older than the longest chart frame.
-    while (!history.empty() && GetCurrentMarketHour() - history.front().second > maxHours) {
+    while (!history.empty() && currentHour - history.front().second > maxHours) {
         history.pop_front();
     }
 }
 
 void Gameplay::PayDepositInterest(Engine::DateTime now) {
-    const float interestRate = gameConfiguration->GetDepositLevelData(gameState->DepositLevel.Value()).InterestRate;
-    const Engine::Decimal ratePerSecond =
-        Engine::Decimal::FromFloat(interestRate) / Engine::Decimal(100) / Engine::Decimal(60);
     float interval = gameConfiguration->GeneralConfig().DepositPayoutIntervalSeconds;
     // Also catches a missing (NaN) interval.
     if (!(interval >= MinimumPayoutIntervalSeconds)) {
@@ -97,11 +107,25 @@ void Gameplay::PayDepositInterest(Engine::DateTime now) {
     // Only whole intervals are paid; the rest waits for later frames.
     const double intervals = std::floor(elapsed / static_cast<double>(interval));
     const double credited = intervals > 0.0 ? intervals * static_cast<double>(interval) : 0.0;
-    const BigRational interest = gameState->DepositedMoney.Value() * credited * ratePerSecond;
-    if (credited > 0.0) {
-        gameState->LastInterestEvaluationTime = gameState->LastInterestEvaluationTime.AddSeconds(credited);
+    if (credited <= 0.0) {
+        // Most frames fall inside an interval: the interest is 0.
+        GainInterestMoney(BigRational(0));
+        return;
     }
+    const BigRational interest = gameState->DepositedMoney.Value() * credited * InterestRatePerSecond();
+    gameState->LastInterestEvaluationTime = gameState->LastInterestEvaluationTime.AddSeconds(credited);
     GainInterestMoney(interest);
+}
+
+const Engine::Decimal& Gameplay::InterestRatePerSecond() {
+    const int level = gameState->DepositLevel.Value();
+    if (!interestRate || interestRate->first != level) {
+        // Percent per minute, as a decimal of at most 7 significant digits, per second.
+        const float percentPerMinute = gameConfiguration->GetDepositLevelData(level).InterestRate;
+        interestRate.emplace(level,
+                             Engine::Decimal::FromFloat(percentPerMinute) / Engine::Decimal(100) / Engine::Decimal(60));
+    }
+    return interestRate->second;
 }
 
 void Gameplay::CheckNewUnlocks() {

@@ -30,16 +30,15 @@ float Gameplay::GetMarketTimeScale() const {
 }
 
 Engine::Decimal Gameplay::ConvertRealTimeToMarketTime(const Engine::Decimal& realTimeInSeconds) const {
-    return realTimeInSeconds / Engine::Decimal(3600) * Engine::Decimal::FromFloat(GetMarketTimeScale());
+    return realTimeInSeconds / Engine::Decimal(3600) * marketTimeScale;
 }
 
 Engine::Decimal Gameplay::ConvertMarketTimeToRealTime(const Engine::Decimal& marketTimeInSeconds) const {
-    const Engine::Decimal scale = Engine::Decimal::FromFloat(GetMarketTimeScale());
     // A market that stands still has no real span to show.
-    if (scale.IsZero()) {
+    if (marketTimeScale.IsZero()) {
         return Engine::Decimal(0);
     }
-    return marketTimeInSeconds * Engine::Decimal(3600) / scale;
+    return marketTimeInSeconds * Engine::Decimal(3600) / marketTimeScale;
 }
 
 Engine::Decimal Gameplay::GetCurrentMarketHour() const {
@@ -107,7 +106,8 @@ Engine::BigInteger Gameplay::GetAffordableStockAmount(const Stock& stock) const 
     if (price <= BigRational(0)) {
         return Engine::BigInteger(0);
     }
-    return (gameState->Money / price).GetIntegerPart();
+    const Engine::BigInteger affordable = (gameState->Money / price).GetIntegerPart();
+    return affordable.IsNegative() ? Engine::BigInteger(0) : affordable;
 }
 
 bool Gameplay::CanUpgradeDepositLevel() const {

@@ -171,9 +171,12 @@ void Gameplay::AddExperience(int amount) {
     bool leveledUp = false;
     for (;;) {
         const int required = gameConfiguration->GetLevelUpRequiredExperience(state.Level);
-        // A level that asks for no experience is passed at once; one that asks for less than
-        // nothing (a falling experience table) would never end the loop, so it stops here.
-        if (required < 0 || total < required || state.Level == INT_MAX) {
+        // Past the last authored level every requirement reads 0 (the total is the largest
+        // integer on both sides): that is the highest level, not a run of free levels to the
+        // end of the int range. Only a level below 1 (a damaged save) rises through 0 to 1.
+        // A falling table (a negative requirement) would never end the loop.
+        const bool noFurtherLevel = required < 0 || (required == 0 && state.Level >= 1);
+        if (noFurtherLevel || total < required || state.Level == INT_MAX) {
             break;
         }
         total -= required;
@@ -188,7 +191,7 @@ void Gameplay::AddExperience(int amount) {
 
 float Gameplay::GetLevelUpProgress() const {
     const int required = gameConfiguration->GetLevelUpRequiredExperience(gameState->Level);
-    // Nothing more is needed: the bar is full.
+    // The highest level (or a bad table): the bar stays full.
     if (required <= 0) {
         return 1.0f;
     }
@@ -218,7 +221,9 @@ void Gameplay::ResolveDeath(bool penalty) {
         return;
     }
     if (penalty) {
-        RemoveMoney(BigRational::Min(state.UnresolvedDeathPenaltyMoney.Value(), state.Money));
+        // At most the money held, and nothing from a player in debt (a negative removal would pay).
+        const BigRational taken = BigRational::Min(state.UnresolvedDeathPenaltyMoney.Value(), state.Money);
+        RemoveMoney(BigRational::Max(taken, BigRational(0)));
     }
     state.UnresolvedDeathPenaltyMoney = BigRational(0);
     state.Dead = false;

@@ -16,7 +16,8 @@ public:
     std::int64_t Total() const;
 
 protected:
-    BusinessTotalTaskImpl(Gameplay& gameplay, int totalRequired) : StateTaskImpl(gameplay), totalRequired(totalRequired) {}
+    BusinessTotalTaskImpl(Gameplay& gameplay, int totalRequired)
+        : StateTaskImpl(gameplay), totalRequired(totalRequired) {}
 
     virtual const DictionaryStat<const Business*, int>& Counts() const = 0;
 

@@ -16,8 +16,7 @@ Engine::JsonValue BuyXBooksTaskImpl::Serialize(const BuyXBooksTaskImpl& task) {
     return record;
 }
 
-std::unique_ptr<BuyXBooksTaskImpl> BuyXBooksTaskImpl::Deserialize(const Engine::JsonValue& record,
-                                                                  Gameplay& gameplay) {
+std::unique_ptr<BuyXBooksTaskImpl> BuyXBooksTaskImpl::Deserialize(const Engine::JsonValue& record, Gameplay& gameplay) {
     const std::string id = TaskRecordFields::Text(record, "book_id");
     const Book& book = TaskRecordFields::Require(gameplay.GameConfiguration().FindBook(id), "book", id);
     return std::make_unique<BuyXBooksTaskImpl>(gameplay, book, TaskRecordFields::Int32Text(record, "required_gain"),

@@ -10,8 +10,9 @@ BuyXSharesTaskImpl::BuyXSharesTaskImpl(Gameplay& gameplay, const Stock& stock, E
                                        Engine::BigInteger currentSharesGain)
     : stock(stock), requiredSharesGain(std::move(requiredSharesGain)), currentSharesGain(std::move(currentSharesGain)) {
     if (!Completed()) {
-        listener.Listen(gameplay.OnSharesBought,
-                        [this](const Stock* bought, const Engine::BigInteger& amount) { OnSharesBought(bought, amount); });
+        listener.Listen(gameplay.OnSharesBought, [this](const Stock* bought, const Engine::BigInteger& amount) {
+            OnSharesBought(bought, amount);
+        });
     }
 }
 
@@ -45,7 +46,8 @@ std::unique_ptr<BuyXSharesTaskImpl> BuyXSharesTaskImpl::Deserialize(const Engine
                                                                     Gameplay& gameplay) {
     const std::string id = TaskRecordFields::Text(record, "stock_id");
     const Stock& stock = TaskRecordFields::Require(gameplay.GameConfiguration().FindStock(id), "stock", id);
-    return std::make_unique<BuyXSharesTaskImpl>(gameplay, stock, TaskRecordFields::BigIntegerText(record, "required_gain"),
+    return std::make_unique<BuyXSharesTaskImpl>(gameplay, stock,
+                                                TaskRecordFields::BigIntegerText(record, "required_gain"),
                                                 TaskRecordFields::BigIntegerText(record, "current_gain"));
 }
 

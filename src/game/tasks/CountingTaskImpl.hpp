@@ -40,8 +40,8 @@ private:
         const int amount = AmountOf(args...);
         // Counts saturate instead of overflowing.
         if (amount > 0) {
-            current = current > std::numeric_limits<int>::max() - amount ? std::numeric_limits<int>::max()
-                                                                          : current + amount;
+            current =
+                current > std::numeric_limits<int>::max() - amount ? std::numeric_limits<int>::max() : current + amount;
         }
         if (Completed()) {
             listener.Stop();

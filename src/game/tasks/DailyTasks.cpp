@@ -104,7 +104,8 @@ void DailyTasks::ClaimTask(const std::shared_ptr<GameTask>& task, std::shared_pt
     task->Claim();
     std::int64_t gems = 0;
     if (__builtin_add_overflow(gameState.LifeGems.Value(), std::int64_t{task->LifeGamesReward()}, &gems)) {
-        gems = task->LifeGamesReward() < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+        gems = task->LifeGamesReward() < 0 ? std::numeric_limits<std::int64_t>::min()
+                                           : std::numeric_limits<std::int64_t>::max();
     }
     gameState.LifeGems = gems;
 
@@ -136,8 +137,9 @@ void DailyTasks::ClaimTask(const std::shared_ptr<GameTask>& task, std::shared_pt
 }
 
 bool DailyTasks::HasUnclaimedTasks() const {
-    return std::any_of(gameState.Tasks.begin(), gameState.Tasks.end(),
-                       [](const std::shared_ptr<GameTask>& task) { return task && task->Completed() && !task->Claimed; });
+    return std::any_of(gameState.Tasks.begin(), gameState.Tasks.end(), [](const std::shared_ptr<GameTask>& task) {
+        return task && task->Completed() && !task->Claimed;
+    });
 }
 
 void DailyTasks::MarkNewTasksNoticed() {

@@ -5,8 +5,6 @@
 #include "game/tasks/TaskProgress.hpp"
 #include "game/tasks/TaskRecordFields.hpp"
 
-#include <cmath>
-
 namespace Quelt {
 
 DepositXMoneyTaskImpl::DepositXMoneyTaskImpl(Gameplay& gameplay, double requiredDeposit, BigRational depositedMoney)
@@ -50,9 +48,6 @@ Engine::JsonValue DepositXMoneyTaskImpl::Serialize(const DepositXMoneyTaskImpl& 
 std::unique_ptr<DepositXMoneyTaskImpl> DepositXMoneyTaskImpl::Deserialize(const Engine::JsonValue& record,
                                                                           Gameplay& gameplay) {
     const double required = TaskRecordFields::Number(record, "requiredDeposit");
-    if (!std::isfinite(required)) {
-        TaskRecordFields::Fail("The task record member \"requiredDeposit\" is beyond the range of a double");
-    }
     const Engine::JsonValue& money = TaskRecordFields::Member(record, "depositedMoney");
     const std::string digits = TaskRecordFields::Text(money, "UnscaledValue");
     const int scale = TaskRecordFields::Integer(money, "Scale");

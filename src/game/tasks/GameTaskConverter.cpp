@@ -1,9 +1,8 @@
 #include "game/tasks/GameTaskConverter.hpp"
 
+#include "engine/json/JsonNumberText.hpp"
 #include "game/tasks/TaskImplementationConverter.hpp"
 #include "game/tasks/TaskRecordFields.hpp"
-
-#include <cmath>
 
 namespace Quelt {
 
@@ -26,13 +25,15 @@ TaskCategory GameTaskConverter::ReadCategory(const Engine::JsonValue& value) {
             return *named;
         }
     }
-    if (value.IsNumber() || value.IsString()) {
+    const bool digits =
+        value.IsInteger() || (value.IsString() && Engine::JsonNumberText::IsIntegerLiteral(value.AsString()));
+    if (digits) {
         try {
             if (const auto numbered = TaskCategoryFromNumber(value.ToInteger<std::int64_t>())) {
                 return *numbered;
             }
         } catch (const Engine::JsonError&) {
-            // Reported below with the value itself.
+            // Beyond 64 bits: no category either, reported below.
         }
     }
     TaskRecordFields::Fail("Not a task category: " + value.Dump());
@@ -46,7 +47,10 @@ std::shared_ptr<GameTask> GameTaskConverter::Read(const Engine::JsonValue& recor
     std::unique_ptr<ITaskImplementation> implementation =
         TaskImplementationConverter::Read(TaskRecordFields::Member(record, "taskImplementation"), gameplay);
     auto task = std::make_shared<GameTask>(id, reward, description, category, std::move(implementation));
-    task->Claimed = TaskRecordFields::Boolean(record, "Claimed");
+    // A record without the flag is an unclaimed task rather than a lost one.
+    if (record.FindIgnoreCase("Claimed") != nullptr) {
+        task->Claimed = TaskRecordFields::Boolean(record, "Claimed");
+    }
     return task;
 }
 
@@ -60,10 +64,10 @@ Engine::JsonValue GameTaskConverter::WriteList(const std::vector<std::shared_ptr
     return array;
 }
 
-std::vector<std::shared_ptr<GameTask>> GameTaskConverter::ReadList(const Engine::JsonValue& array,
-                                                                   Gameplay& gameplay) {
+std::vector<std::shared_ptr<GameTask>> GameTaskConverter::ReadList(const Engine::JsonValue& array, Gameplay& gameplay) {
     if (!array.IsArray()) {
-        TaskRecordFields::Fail("The task list must be a JSON array, not " + std::string(Engine::ToString(array.Kind())));
+        TaskRecordFields::Fail("The task list must be a JSON array, not " +
+                               std::string(Engine::ToString(array.Kind())));
     }
     std::vector<std::shared_ptr<GameTask>> tasks;
     for (const Engine::JsonValue& record : array.AsArray()) {

@@ -13,8 +13,8 @@ class Gameplay;
 // The saved form of offered tasks: one object per task with "ID", "LifeGamesReward",
 // "Description", "Category" (its number), "Claimed", "Completed", "Progress" and
 // "taskImplementation" (the kind's record). Reading rebuilds the task from its ID, reward,
-// description, category and rule (keys in any letter case), then sets Claimed; Completed and
-// Progress follow from the rule and are not read.
+// description, category and rule (keys in any letter case), then sets Claimed (absent: not
+// claimed); Completed and Progress follow from the rule and are not read.
 class GameTaskConverter {
 public:
     static Engine::JsonValue Write(const GameTask& task);

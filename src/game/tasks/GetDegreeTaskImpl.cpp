@@ -20,8 +20,7 @@ Engine::JsonValue GetDegreeTaskImpl::Serialize(const GetDegreeTaskImpl& task) {
     return record;
 }
 
-std::unique_ptr<GetDegreeTaskImpl> GetDegreeTaskImpl::Deserialize(const Engine::JsonValue& record,
-                                                                  Gameplay& gameplay) {
+std::unique_ptr<GetDegreeTaskImpl> GetDegreeTaskImpl::Deserialize(const Engine::JsonValue& record, Gameplay& gameplay) {
     const std::string id = TaskRecordFields::Text(record, "education_id");
     const Education& education =
         TaskRecordFields::Require(gameplay.GameConfiguration().FindEducation(id), "education", id);

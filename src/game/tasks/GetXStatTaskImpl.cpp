@@ -20,7 +20,8 @@ Engine::JsonValue GetXStatTaskImpl::Serialize(const GetXStatTaskImpl& task) {
 
 std::unique_ptr<GetXStatTaskImpl> GetXStatTaskImpl::Deserialize(const Engine::JsonValue& record, Gameplay& gameplay) {
     const std::string id = TaskRecordFields::Text(record, "stat_id");
-    const CharacterStat& stat = TaskRecordFields::Require(FindGameplayStat(gameplay, gameplay.GameConfiguration(), id), "character stat", id);
+    const CharacterStat& stat =
+        TaskRecordFields::Require(FindGameplayStat(gameplay, gameplay.GameConfiguration(), id), "character stat", id);
     return std::make_unique<GetXStatTaskImpl>(gameplay, stat, TaskRecordFields::Integer(record, "required_gain"),
                                               TaskRecordFields::Integer(record, "current_gain"));
 }

@@ -15,8 +15,10 @@ Engine::JsonValue GetXTotalBusinessLocationsImpl::Serialize(const GetXTotalBusin
     return record;
 }
 
-std::unique_ptr<GetXTotalBusinessLocationsImpl> GetXTotalBusinessLocationsImpl::Deserialize(const Engine::JsonValue& record, Gameplay& gameplay) {
-    return std::make_unique<GetXTotalBusinessLocationsImpl>(gameplay, TaskRecordFields::Integer(record, "total_required_locations"));
+std::unique_ptr<GetXTotalBusinessLocationsImpl>
+GetXTotalBusinessLocationsImpl::Deserialize(const Engine::JsonValue& record, Gameplay& gameplay) {
+    return std::make_unique<GetXTotalBusinessLocationsImpl>(
+        gameplay, TaskRecordFields::Integer(record, "total_required_locations"));
 }
 
 } // namespace Quelt

@@ -12,13 +12,15 @@ class GetXTotalBusinessLocationsImpl : public BusinessTotalTaskImpl {
 public:
     static constexpr const char* TypeWord = "get_x_total_business_locations";
 
-    GetXTotalBusinessLocationsImpl(Gameplay& gameplay, int totalRequiredLocations) : BusinessTotalTaskImpl(gameplay, totalRequiredLocations) {}
+    GetXTotalBusinessLocationsImpl(Gameplay& gameplay, int totalRequiredLocations)
+        : BusinessTotalTaskImpl(gameplay, totalRequiredLocations) {}
 
     std::string Type() const override { return TypeWord; }
 
     // {"Type", "total_required_locations"}.
     static Engine::JsonValue Serialize(const GetXTotalBusinessLocationsImpl& task);
-    static std::unique_ptr<GetXTotalBusinessLocationsImpl> Deserialize(const Engine::JsonValue& record, Gameplay& gameplay);
+    static std::unique_ptr<GetXTotalBusinessLocationsImpl> Deserialize(const Engine::JsonValue& record,
+                                                                       Gameplay& gameplay);
 
 protected:
     const DictionaryStat<const Business*, int>& Counts() const override;

@@ -15,8 +15,10 @@ Engine::JsonValue GetXTotalEmployeesImpl::Serialize(const GetXTotalEmployeesImpl
     return record;
 }
 
-std::unique_ptr<GetXTotalEmployeesImpl> GetXTotalEmployeesImpl::Deserialize(const Engine::JsonValue& record, Gameplay& gameplay) {
-    return std::make_unique<GetXTotalEmployeesImpl>(gameplay, TaskRecordFields::Integer(record, "total_required_employees"));
+std::unique_ptr<GetXTotalEmployeesImpl> GetXTotalEmployeesImpl::Deserialize(const Engine::JsonValue& record,
+                                                                            Gameplay& gameplay) {
+    return std::make_unique<GetXTotalEmployeesImpl>(gameplay,
+                                                    TaskRecordFields::Integer(record, "total_required_employees"));
 }
 
 } // namespace Quelt

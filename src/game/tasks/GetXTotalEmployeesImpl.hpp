@@ -12,7 +12,8 @@ class GetXTotalEmployeesImpl : public BusinessTotalTaskImpl {
 public:
     static constexpr const char* TypeWord = "get_x_total_employees";
 
-    GetXTotalEmployeesImpl(Gameplay& gameplay, int totalRequiredEmployees) : BusinessTotalTaskImpl(gameplay, totalRequiredEmployees) {}
+    GetXTotalEmployeesImpl(Gameplay& gameplay, int totalRequiredEmployees)
+        : BusinessTotalTaskImpl(gameplay, totalRequiredEmployees) {}
 
     std::string Type() const override { return TypeWord; }
 

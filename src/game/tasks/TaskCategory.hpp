@@ -11,7 +11,7 @@ namespace Quelt {
 enum class TaskCategory : std::int32_t { Easy = 0, Medium = 1, Hard = 2, Ad = 3 };
 
 inline constexpr std::array<TaskCategory, 4> AllTaskCategories{TaskCategory::Easy, TaskCategory::Medium,
-                                                              TaskCategory::Hard, TaskCategory::Ad};
+                                                               TaskCategory::Hard, TaskCategory::Ad};
 
 // "Easy", "Medium", "Hard" or "Ad".
 std::string_view TaskCategoryName(TaskCategory category);

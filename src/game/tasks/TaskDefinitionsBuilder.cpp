@@ -88,8 +88,7 @@ KindTemplate CreateKind(const std::string& type, const TaskParameters& parameter
     if (type == BuyXSharesTaskImpl::TypeWord) {
         const Stock* stock = &RequireItem(configuration.FindStock(parameters.Text(0)), "stock", parameters.Text(0));
         const int count = parameters.Integer(1);
-        return {count != 1 ? fmt::format("Buy {0} shares of {1}", count, stock->Name)
-                           : "Buy 1 share of " + stock->Name,
+        return {count != 1 ? fmt::format("Buy {0} shares of {1}", count, stock->Name) : "Buy 1 share of " + stock->Name,
                 [rules, stock, count] {
                     return std::make_unique<BuyXSharesTaskImpl>(*rules, *stock, Engine::BigInteger(count));
                 }};

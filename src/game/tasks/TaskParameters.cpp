@@ -1,5 +1,7 @@
 #include "game/tasks/TaskParameters.hpp"
 
+#include "game/tasks/TaskText.hpp"
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -9,20 +11,9 @@ namespace Quelt {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && isSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 std::runtime_error BadParameter(std::size_t index, std::string_view text, std::string_view wanted) {
-    return std::runtime_error("Task parameter " + std::to_string(index) + " (\"" + std::string(text) +
-                              "\") is not " + std::string(wanted));
+    return std::runtime_error("Task parameter " + std::to_string(index) + " (\"" + std::string(text) + "\") is not " +
+                              std::string(wanted));
 }
 
 // "1,500.75" without its group separators; commas may stand only among the integer digits.
@@ -73,7 +64,7 @@ const std::string& TaskParameters::Text(std::size_t index) const {
 }
 
 std::int32_t TaskParameters::Integer(std::size_t index) const {
-    const std::string_view text = Trim(Text(index));
+    const std::string_view text = TrimTaskText(Text(index));
     std::string_view digits = text;
     if (!digits.empty() && digits.front() == '+') {
         digits.remove_prefix(1);
@@ -87,7 +78,7 @@ std::int32_t TaskParameters::Integer(std::size_t index) const {
 }
 
 double TaskParameters::Amount(std::size_t index) const {
-    const std::string_view text = Trim(Text(index));
+    const std::string_view text = TrimTaskText(Text(index));
     std::string plain;
     const bool grouped = RemoveGroupSeparators(text, plain);
     std::string_view number = plain;
@@ -96,11 +87,11 @@ double TaskParameters::Amount(std::size_t index) const {
     }
     // Digits must lead (after a sign): this keeps out "inf", "nan" and hexadecimal forms.
     const std::size_t firstDigit = !number.empty() && number.front() == '-' ? 1 : 0;
-    const bool startsWell = firstDigit < number.size() && (std::isdigit(static_cast<unsigned char>(number[firstDigit])) ||
-                                                           number[firstDigit] == '.');
+    const bool startsWell = firstDigit < number.size() &&
+                            (std::isdigit(static_cast<unsigned char>(number[firstDigit])) || number[firstDigit] == '.');
     double value = 0.0;
     const auto [end, error] =
-        std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
+        std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
     if (!grouped || !startsWell || error != std::errc() || end != number.data() + number.size() ||
         !std::isfinite(value)) {
         throw BadParameter(index, text, "a number");

@@ -19,7 +19,8 @@ public:
     const std::string& Text(std::size_t index) const;
     // A decimal integer that fits 32 bits.
     std::int32_t Integer(std::size_t index) const;
-    // A decimal number with "." as the point and "," allowed as a thousands separator.
+    // A decimal number with "." as the point, "," allowed as a thousands separator and an optional
+    // exponent ("1.5e3").
     double Amount(std::size_t index) const;
 
     static std::vector<std::string> Split(std::string_view text);

@@ -1,8 +1,7 @@
 #include "game/tasks/TaskRecordFields.hpp"
 
-#include <optional>
-
 #include <limits>
+#include <optional>
 
 namespace Quelt {
 
@@ -52,7 +51,11 @@ double TaskRecordFields::Number(const Engine::JsonValue& record, std::string_vie
     if (!value.IsNumber()) {
         Fail("The task record member " + Quoted(key) + " must be a number");
     }
-    return value.ToDouble();
+    try {
+        return value.ToDouble();
+    } catch (const Engine::JsonError& error) {
+        Fail("The task record member " + Quoted(key) + ": " + error.what());
+    }
 }
 
 bool TaskRecordFields::Boolean(const Engine::JsonValue& record, std::string_view key) {

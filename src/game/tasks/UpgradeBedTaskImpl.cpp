@@ -8,7 +8,7 @@ UpgradeBedTaskImpl::UpgradeBedTaskImpl(Gameplay& gameplay, bool completed)
     : UpgradeTaskImpl(gameplay.OnBedUpgrade, completed) {}
 
 std::unique_ptr<UpgradeBedTaskImpl> UpgradeBedTaskImpl::Deserialize(const Engine::JsonValue& record,
-                                                                        Gameplay& gameplay) {
+                                                                    Gameplay& gameplay) {
     return std::make_unique<UpgradeBedTaskImpl>(gameplay, ReadCompleted(record));
 }
 

@@ -8,7 +8,7 @@ UpgradeFridgeTaskImpl::UpgradeFridgeTaskImpl(Gameplay& gameplay, bool completed)
     : UpgradeTaskImpl(gameplay.OnFridgeUpgrade, completed) {}
 
 std::unique_ptr<UpgradeFridgeTaskImpl> UpgradeFridgeTaskImpl::Deserialize(const Engine::JsonValue& record,
-                                                                        Gameplay& gameplay) {
+                                                                          Gameplay& gameplay) {
     return std::make_unique<UpgradeFridgeTaskImpl>(gameplay, ReadCompleted(record));
 }
 

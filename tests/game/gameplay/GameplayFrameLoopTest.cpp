@@ -46,6 +46,22 @@ TEST_F(FrameLoopTest, SmallIncomeIsCreditedWithFifteenDigitsOfEachDivision) {
     EXPECT_EQ(Gameplay::GetMoneyString(State().Money, true, true), "$1.5");
 }
 
+class HourlyIncomeTest : public FrameLoopTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HourlyIncomeTest, CreditIsTheHourlyIncomeDividedBySixtyTwiceTimesTheSeconds) {
+    const BigRational perHour(GetParam());
+    tables.businesses.front() = MakeBusiness("lemonade", perHour, 1, BigRational(0));
+    StartGame();
+    StartLemonade(1, 1);
+    AdvanceAndRunFrame(37.0);
+    const BigRational expected = perHour / BigRational(60) / BigRational(60) * BigRational(37.0);
+    EXPECT_TRUE(State().Money == expected) << State().Money.ToString() << " instead of " << expected.ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, HourlyIncomeTest,
+                         ::testing::Values("60", "7", "1234.567", "0.000000000000001", "59.999999999999999",
+                                           "99999999999999999999.123456789012345", "3599.999999999999999"));
+
 TEST_F(FrameLoopTest, StampMovesEveryFrameAlsoWithoutBusinesses) {
     StartGame();
     AdvanceAndRunFrame(5.0);

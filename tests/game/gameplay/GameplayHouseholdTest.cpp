@@ -1,5 +1,6 @@
 // The home: amount limits, food and eating, sleep, training, books and transport.
 
+#include "engine/log/LogCapture.hpp"
 #include "game/gameplay/GameplayFixture.hpp"
 
 #include <climits>
@@ -174,7 +175,9 @@ TEST_F(TrainingDataTest, TrainingWithARowAskingForNoTrainingsEnds) {
 TEST_F(HouseholdTest, ExcerciseOfAStatWithoutStationChangesNothing) {
     int statusChange = 1;
     int statChange = 1;
+    const Engine::LogCapture log;
     gameplay->Excercise(gameplay->IntelligenceStat(), statusChange, statChange);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "no training station for stat intelligence"));
     EXPECT_EQ(statChange, 0);
     EXPECT_EQ(State().Energy.CurrentValue, 100);
     EXPECT_EQ(gameplay->GetCharacterStatLevelData(gameplay->CharismaStat()), nullptr);

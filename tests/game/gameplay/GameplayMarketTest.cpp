@@ -74,6 +74,14 @@ TEST_F(MarketTest, NegativeAmountsOtherThanAllTradeNothing) {
     EXPECT_EQ(Shares(), 4);
 }
 
+TEST_F(MarketTest, PlayerInDebtCanAffordNoShare) {
+    State().Money = BigRational(-100);
+    EXPECT_EQ(gameplay->GetAffordableStockAmount(Sunleaf()), 0);
+    gameplay->BuyStock(Sunleaf(), -1);
+    EXPECT_EQ(Shares(), 0);
+    EXPECT_EQ(State().Money, BigRational(-100));
+}
+
 TEST_F(MarketTest, SellingWithNoShareHeldSellsNothing) {
     State().Money = BigRational(5);
     EXPECT_NO_THROW(gameplay->SellStock(Sunleaf(), -1));
@@ -81,6 +89,15 @@ TEST_F(MarketTest, SellingWithNoShareHeldSellsNothing) {
     EXPECT_EQ(State().Money, BigRational(5));
     EXPECT_EQ(Shares(), 0);
     EXPECT_TRUE(State().StockSellHistory.empty());
+}
+
+TEST_F(MarketTest, PriceOfZeroBuysNothingInsteadOfDividingByIt) {
+    State().Money = BigRational(100);
+    SetPrice(0.0f);
+    EXPECT_NO_THROW(gameplay->BuyStock(Sunleaf(), -1));
+    EXPECT_EQ(Shares(), 0);
+    EXPECT_EQ(gameplay->GetAffordableStockAmount(Sunleaf()), 0);
+    EXPECT_EQ(State().Money, BigRational(100));
 }
 
 TEST_F(MarketTest, ProfitLossIsTheUnrealisedGain) {

@@ -27,6 +27,13 @@ TEST_F(StartTest, FreshGameHasFullVitalsTheFirstJobAndStampsAtNow) {
     EXPECT_EQ(state.SessionStartDateTime, Start());
 }
 
+TEST_F(StartTest, NoProgressRecordBeforeTheStart) {
+    EXPECT_FALSE(gameplay->Started());
+    EXPECT_THROW(gameplay->GameState(), std::logic_error);
+    EXPECT_THROW(gameplay->GameConfiguration(), std::logic_error);
+    EXPECT_THROW(gameplay->StartGameplay(nullptr), std::invalid_argument);
+}
+
 TEST_F(StartTest, UnsetStatsAreTheConfigurationsOwnInStatOrder) {
     StartGame();
     const auto configured = Configuration().AllCharacterStats();

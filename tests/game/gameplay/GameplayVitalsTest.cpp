@@ -102,6 +102,13 @@ TEST_F(VitalsTest, ResolvingTakesAtMostTheMoneyHeld) {
     EXPECT_EQ(State().UnresolvedDeathPenaltyMoney.Value(), BigRational(0));
 }
 
+TEST_F(VitalsTest, ResolvingInDebtTakesNothingAndGivesNothing) {
+    gameplay->SetUnresolvedDeath(BigRational(80));
+    State().Money = BigRational(-30);
+    gameplay->ResolveDeath(true);
+    EXPECT_EQ(State().Money, BigRational(-30));
+}
+
 TEST_F(VitalsTest, ResolvingWithoutPenaltyKeepsTheMoneyAndNothingHappensWhenAlive) {
     State().Money = BigRational(30);
     gameplay->ResolveDeath(true);
@@ -166,12 +173,14 @@ TEST_F(VitalsTest, LevelBelowOneFromADamagedSaveRisesToOne) {
 
 TEST_F(VitalsTest, RaisingAStatRaisesTheMaximumButNotTheValue) {
     std::vector<std::pair<const CharacterStat*, int>> increases;
-    gameplay->OnStatIncrease.Subscribe(
-        [&](const CharacterStat* stat, int amount) { increases.emplace_back(stat, amount); });
+    gameplay->OnStatIncrease.Subscribe([&](const CharacterStat* stat, int amount) {
+        increases.emplace_back(stat, amount);
+        events.push_back("stat");
+    });
     gameplay->IncreaseStat(Vitality(), 1);
     EXPECT_EQ(State().Health.MaxValue, 112);
     EXPECT_EQ(State().Health.CurrentValue, 100);
-    EXPECT_EQ(events, std::vector<std::string>{"max health"});
+    EXPECT_EQ(events, (std::vector<std::string>{"max health", "stat"})) << "the maximum moves before the event";
     ASSERT_EQ(increases.size(), 1u);
     EXPECT_EQ(increases[0].first, Vitality());
 

@@ -6,7 +6,6 @@
 #include "engine/math/RandomSource.hpp"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace {

@@ -5,9 +5,9 @@
 #include "game/config/GameConfiguration.hpp"
 #include "game/data/SheetsData.hpp"
 #include "game/gameplay/Gameplay.hpp"
+#include "game/tasks/GameTaskDefinition.hpp"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string_view>
 
@@ -26,12 +26,8 @@ protected:
     const Book& BookNamed(std::string_view id) const { return *Found(configuration->FindBook(id), id); }
     const Stock& StockNamed(std::string_view id) const { return *Found(configuration->FindStock(id), id); }
     const Business& BusinessNamed(std::string_view id) const { return *Found(configuration->FindBusiness(id), id); }
-    const Transport& TransportNamed(std::string_view id) const {
-        return *Found(configuration->FindTransport(id), id);
-    }
-    const Education& EducationNamed(std::string_view id) const {
-        return *Found(configuration->FindEducation(id), id);
-    }
+    const Transport& TransportNamed(std::string_view id) const { return *Found(configuration->FindTransport(id), id); }
+    const Education& EducationNamed(std::string_view id) const { return *Found(configuration->FindEducation(id), id); }
 
     Engine::HeadlessDriver driver;
     Gameplay* gameplay = nullptr;

@@ -1,7 +1,6 @@
 // The task rules inside a running game on the shipped data: the first offer at the start of play
 // and the renewals from the rules object's frame loop.
 #include "TaskGameFixture.hpp"
-
 #include "game/tasks/DailyTasks.hpp"
 #include "game/tasks/GameplayTasks.hpp"
 
