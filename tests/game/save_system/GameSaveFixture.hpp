@@ -10,7 +10,6 @@
 #include "game/state/GameState.hpp"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
 #include <string>

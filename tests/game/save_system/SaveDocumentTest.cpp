@@ -1,5 +1,4 @@
 #include "GameSaveFixture.hpp"
-
 #include "engine/log/LogCapture.hpp"
 #include "game/tasks/GameTask.hpp"
 
