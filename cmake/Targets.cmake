@@ -34,23 +34,6 @@ function(brindlewood_library name dir)
     brindlewood_warnings(${name})
 endfunction()
 
-# brindlewood_test(NAME DIR [DEPS ...]): one GoogleTest program of every .cpp below DIR.
-function(brindlewood_test name dir)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
-    if(NOT sources)
-        return()
-    endif()
-    add_executable(${name} ${sources})
-    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest_main GTest::gmock)
-    target_compile_definitions(${name} PRIVATE
-        BRINDLEWOOD_SOURCE_DIR="${CMAKE_SOURCE_DIR}" BRINDLEWOOD_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    brindlewood_warnings(${name})
-    # Parameterised cases are named by index: names built from printed values need not be unique.
-    gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
-endfunction()
-
 # brindlewood_program(NAME DIR [DEPS ...]): an executable of every .cpp below DIR.
 function(brindlewood_program name dir)
     cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -64,4 +47,16 @@ function(brindlewood_program name dir)
     target_compile_definitions(${name} PRIVATE
         BRINDLEWOOD_SOURCE_DIR="${CMAKE_SOURCE_DIR}" BRINDLEWOOD_BINARY_DIR="${CMAKE_BINARY_DIR}")
     brindlewood_warnings(${name})
+endfunction()
+
+# brindlewood_test(NAME DIR [DEPS ...]): one GoogleTest program of every .cpp below DIR.
+function(brindlewood_test name dir)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    brindlewood_program(${name} ${dir} DEPS ${ARG_DEPS} GTest::gtest_main GTest::gmock)
+    if(NOT TARGET ${name})
+        return()
+    endif()
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    # Parameterised cases are named by index: names built from printed values need not be unique.
+    gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

@@ -18,15 +18,22 @@ constexpr std::string_view LogContext = "PreferenceStore";
 
 class SqliteError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    SqliteError(const char* message, int code = SQLITE_ERROR) : std::runtime_error(message), code(code & 0xff) {}
+    // The primary result code: a file that is not a database or is corrupt differs from one that is busy.
+    bool FileIsDamaged() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT; }
+
+private:
+    int code;
 };
+
+SqliteError LastError(sqlite3* connection) { return SqliteError(sqlite3_errmsg(connection), sqlite3_errcode(connection)); }
 
 // A prepared statement, reset after every use so it can be bound again.
 class Statement {
 public:
     Statement(sqlite3* connection, const char* sql) : connection(connection) {
         if (sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) != SQLITE_OK) {
-            throw SqliteError(sqlite3_errmsg(connection));
+            throw LastError(connection);
         }
     }
     ~Statement() { sqlite3_finalize(statement); }
@@ -55,7 +62,7 @@ public:
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
         if (result != SQLITE_DONE) {
-            throw SqliteError(sqlite3_errmsg(connection));
+            throw LastError(connection);
         }
         return false;
     }
@@ -68,7 +75,7 @@ public:
 private:
     void Check(int result) {
         if (result != SQLITE_OK) {
-            throw SqliteError(sqlite3_errmsg(connection));
+            throw LastError(connection);
         }
     }
 
@@ -146,7 +153,7 @@ void PreferenceStore::Open() {
         const int result =
             sqlite3_open_v2(filePath.c_str(), &opened->connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (result != SQLITE_OK) {
-            throw SqliteError(opened->connection ? sqlite3_errmsg(opened->connection) : sqlite3_errstr(result));
+            throw opened->connection ? LastError(opened->connection) : SqliteError(sqlite3_errstr(result), result);
         }
         sqlite3_busy_timeout(opened->connection, 2000);
         sqlite3* connection = opened->connection;
@@ -171,10 +178,43 @@ void PreferenceStore::Open() {
         LoadRows();
     } catch (const SqliteError& failure) {
         database.reset();
+        values.clear();
+        if (failure.FileIsDamaged() && !movedDamagedFileAside && MoveDamagedFileAside(failure.what())) {
+            Open();
+            return;
+        }
         Log::Error("Preferences file " + filePath.string() + " could not be opened: " + failure.what() +
                        ". Preferences are kept in memory for this session; the file is left as it is.",
                    LogContext);
     }
+}
+
+bool PreferenceStore::MoveDamagedFileAside(const std::string& reason) {
+    // A damaged file would refuse every later session's progress too, so it is kept under a new name for
+    // recovery and a fresh file takes its place.
+    const std::filesystem::path kept = filePath.string() + ".damaged";
+    std::error_code error;
+    if (std::filesystem::exists(kept, error)) {
+        Log::Error("Preferences file " + filePath.string() + " is damaged (" + reason + ") and " + kept.string() +
+                       " already holds an earlier damaged file; both are left as they are.",
+                   LogContext);
+        return false;
+    }
+    std::filesystem::rename(filePath, kept, error);
+    if (error) {
+        Log::Error("Preferences file " + filePath.string() + " is damaged (" + reason +
+                       ") and could not be moved aside: " + error.message(),
+                   LogContext);
+        return false;
+    }
+    for (const char* journal : {"-wal", "-shm"}) {
+        std::filesystem::rename(filePath.string() + journal, kept.string() + journal, error);
+    }
+    movedDamagedFileAside = true;
+    Log::Error("Preferences file " + filePath.string() + " is damaged (" + reason + "); it was kept as " +
+                   kept.string() + " and a new file was started.",
+               LogContext);
+    return true;
 }
 
 void PreferenceStore::LoadRows() {

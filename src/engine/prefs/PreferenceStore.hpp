@@ -14,8 +14,10 @@ namespace Engine {
 // The player's preferences: a string, int or float value per key, kept in one SQLite file in the
 // player's data folder. Values are read once when the store opens and changed in memory; Flush writes
 // every change since the last flush in one transaction, so a crash at any moment leaves each key with
-// either its old or its new value. A file that cannot be opened or read (no permission, not a
-// database, damaged) is logged as an error and left untouched: the store then works in memory only.
+// either its old or its new value. A file that is not a database or is corrupt is kept as
+// "preferences.db.damaged" and a new file is started, so later progress is stored again. A file that
+// cannot be opened otherwise (no permission, busy) is logged as an error and left untouched: the store
+// then works in memory only.
 class PreferenceStore {
 public:
     static constexpr const char* FileName = "preferences.db";
@@ -56,11 +58,13 @@ private:
     void Set(std::string_view key, Value value);
     void Open();
     void LoadRows();
+    bool MoveDamagedFileAside(const std::string& reason);
 
     std::filesystem::path filePath;
     std::map<std::string, Value, std::less<>> values;
     std::set<std::string, std::less<>> unwrittenKeys;
     std::unique_ptr<Database> database;
+    bool movedDamagedFileAside = false;
 };
 
 } // namespace Engine

@@ -102,9 +102,28 @@ TEST_F(PreferenceStoreTest, CreatesAMissingFolderAndUsesWriteAheadLogging) {
     sqlite3_close(connection);
 }
 
-TEST_F(PreferenceStoreTest, DamagedFileIsLoggedKeptAndTheStoreWorksInMemory) {
+TEST_F(PreferenceStoreTest, DamagedFileIsKeptAsideAndAFreshFileTakesItsPlace) {
     const auto file = folder.Path() / PreferenceStore::FileName;
+    const auto kept = folder.Path() / "preferences.db.damaged";
     const std::string damaged = "this was a save, before the disk went wrong" + std::string(5000, '\x7f');
+    Files::WriteAllText(file, damaged);
+    LogCapture log;
+    {
+        PreferenceStore store(folder.Path());
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_TRUE(log.Contains(LogLevel::Error, kept.string()));
+        store.SetString("key", "value");
+        EXPECT_TRUE(store.Flush());
+    }
+    EXPECT_EQ(Files::ReadAllText(kept), damaged);
+    EXPECT_EQ(PreferenceStore(folder.Path()).GetString("key"), "value");
+}
+
+TEST_F(PreferenceStoreTest, ASecondDamagedFileIsLeftAloneAndTheStoreWorksInMemory) {
+    const auto file = folder.Path() / PreferenceStore::FileName;
+    const auto kept = folder.Path() / "preferences.db.damaged";
+    Files::WriteAllText(kept, "the first damaged file, never overwritten");
+    const std::string damaged = "damaged again" + std::string(5000, '\x7f');
     Files::WriteAllText(file, damaged);
     LogCapture log;
     {
@@ -116,6 +135,7 @@ TEST_F(PreferenceStoreTest, DamagedFileIsLoggedKeptAndTheStoreWorksInMemory) {
         EXPECT_FALSE(store.Flush());
     }
     EXPECT_EQ(Files::ReadAllText(file), damaged);
+    EXPECT_EQ(Files::ReadAllText(kept), "the first damaged file, never overwritten");
     EXPECT_FALSE(Files::FileExists(folder.Path() / "preferences.db-wal"));
 }
 

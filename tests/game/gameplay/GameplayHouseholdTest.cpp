@@ -52,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, AmountLimitTest,
                                            // A fortune beyond the float and int range: as many as an int holds.
                                            LimitCase{"1e40", INT_MAX, "1", INT_MAX, INT_MAX, false, false},
                                            LimitCase{"2147483600", INT_MAX, "1", INT_MAX, INT_MAX, false, false},
+                                           // The count goes through a 32-bit float, as the shops always counted.
+                                           LimitCase{"16777217", INT_MAX, "1", INT_MAX, 16777216, false, false},
                                            // Never a negative count, which would take items out and pay for them.
                                            LimitCase{"100", 5, "1", -2, 0, false, true},
                                            LimitCase{"100", -4, "1", 5, 0, false, false}));
