@@ -135,7 +135,7 @@ private:
 
     template <class Key> UniversalDictionaryConverter<Key, ContainerValueConverter> Dictionaries() const {
         return UniversalDictionaryConverter<Key, ContainerValueConverter>(
-            [this](const Key& key) { return KeyText(key); },
+            [](const Key& key) { return KeyText(key); },
             [this](std::string_view text) -> std::optional<Key> { return KeyFromText<Key>(text); },
             ContainerValueConverter{});
     }
