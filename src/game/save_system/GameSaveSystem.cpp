@@ -21,6 +21,7 @@ namespace {
 // In the order of the record's stat list: vitality, stamina, resilience, intelligence, charisma.
 constexpr const char* FixedStatKeys[] = {"stat_vitality", "stat_stamina", "stat_resilience", "stat_intelligence",
                                          "stat_charisma"};
+constexpr const char* HapticsKey = "haptics_enabled";
 
 GameState::CharacterStatValue& StatOfKey(const GameState& record, std::size_t index) {
     const std::vector<GameState::CharacterStatValue*>& stats = record.CharacterStatValues();
@@ -29,7 +30,6 @@ GameState::CharacterStatValue& StatOfKey(const GameState& record, std::size_t in
     }
     return *stats[index];
 }
-constexpr const char* HapticsKey = "haptics_enabled";
 
 std::string Join(const std::vector<std::string>& keys) {
     std::string text;
