@@ -40,12 +40,15 @@ public:
         const std::string text = GetSaveAsString();
         unreadableSave.KeepBeforeOverwrite(*serializationContext);
         serializationContext->Save(text);
+        // The stored text is now this document; the loaded one is gone.
+        loadedText.reset();
     }
 
     // loadedExistingSave is true when stored text was found and read as a JSON object (and clean is
     // false). Text that is no JSON object counts as no save; it is kept aside before the next save.
     T& Load(bool& loadedExistingSave, bool clean) {
-        const std::optional<std::string> text = serializationContext->Load();
+        loadedText = serializationContext->Load();
+        const std::optional<std::string>& text = loadedText;
         Engine::JsonObject source;
         loadedExistingSave = false;
         unreadableSave.Forget();
@@ -65,6 +68,14 @@ public:
         }
         gameData = ProcessGameData(source);
         return deserializeContent(Content());
+    }
+
+    // For a reader that could not take in all of the latest load: the stored text that load found is
+    // kept beside it before the next save replaces it, as unreadable text is.
+    void KeepLoadedTextBeforeNextSave(const std::string& reason) {
+        if (loadedText) {
+            unreadableSave.Remember(*loadedText, reason);
+        }
     }
 
     // Deletes the stored text; the document held in memory stays, so a later save stores it again.
@@ -91,6 +102,7 @@ private:
     DeserializeContent deserializeContent;
     std::unique_ptr<IJsonSaveFileProcessor> processor;
     std::optional<Engine::JsonObject> gameData;
+    std::optional<std::string> loadedText;
     UnreadableSaveKeeper unreadableSave;
 };
 

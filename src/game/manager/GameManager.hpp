@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/scene/Component.hpp"
+#include "engine/scene/Ref.hpp"
+
+namespace Quelt {
+
+class ApplicationSettings;
+class Gameplay;
+class LoadingScreen;
+class PrivacyPolicyPopup;
+class SheetsData;
+
+namespace SaveSystem {
+class GameSaveSystem;
+}
+
+// The scene's entry component. It owns none of the game's rules: it builds the run's configuration
+// from the data asset and starts the rules object with a loader of the saved progress, and offers
+// saving and erasing the progress on demand. The start-up sequence decides when play starts.
+class GameManager : public Engine::Component {
+public:
+    // Preference key (an integer) of the player's privacy-policy consent.
+    static constexpr const char* PrivacyPolicyPrefsKey = "quelt_privacy_policy_accepted";
+    // Day counts of the task-definition table.
+    static constexpr int YearDays = 365;
+    static constexpr int MonthDays = 30;
+    static constexpr int WeekDays = 7;
+
+    // Set by the scene; no code writes them.
+    const ApplicationSettings* applicationSettings = nullptr;
+    Engine::Ref<SaveSystem::GameSaveSystem> saveSystem;
+    Engine::Ref<Gameplay> gameplay;
+    const SheetsData* sheetsData = nullptr;
+    Engine::Ref<LoadingScreen> loadingScreen;
+    Engine::Ref<PrivacyPolicyPopup> privacyPolicyPopup;
+
+    // Builds the configuration (with its task table) and starts the rules object, which loads the
+    // saved progress through the save system. Failures reach the caller: the start stops there.
+    void StartGameplay();
+    // Saves the progress once the rules object is set.
+    void SaveData();
+    // Deletes the stored progress (the debug panel then reloads the scene, which starts afresh).
+    void ClearSaveData();
+};
+
+} // namespace Quelt
