@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/haptics/Haptics.hpp"
 #include "engine/json/JsonValue.hpp"
 #include "engine/scene/Component.hpp"
 #include "game/save_system/CustomJsonConverter.hpp"
@@ -68,7 +69,8 @@ public:
     void Print() const;
     std::string GetSaveAsString() const { return saveFileSystem->GetSaveAsString(); }
 
-    // The switch behind "haptics_enabled". Without one the value read is kept here and written back.
+    // The switch behind "haptics_enabled": the engine's global haptics switch unless replaced (tests). An
+    // empty switch keeps the value read here and writes it back.
     void SetHapticsSwitch(HapticsSwitch value) { hapticsSwitch = std::move(value); }
 
 private:
@@ -87,7 +89,7 @@ private:
     CustomJsonConverter customJsonConverter;
     const GameConfiguration* gameConfiguration = nullptr;
     GameState* targetData = nullptr;
-    HapticsSwitch hapticsSwitch;
+    HapticsSwitch hapticsSwitch{&Engine::Haptics::Enabled, &Engine::Haptics::SetEnabled};
     bool hapticsEnabledWithoutSwitch = true;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/files/TemporaryFolder.hpp"
+#include "engine/haptics/ScopedHapticsRecording.hpp"
 #include "engine/json/JsonValue.hpp"
 #include "engine/prefs/PreferenceStore.hpp"
 #include "engine/testing/HeadlessDriver.hpp"
@@ -40,6 +41,8 @@ protected:
         return *item;
     }
 
+    // The save reads and writes the engine's haptics switch; each test gets it back as it was.
+    Engine::ScopedHapticsRecording haptics;
     Engine::TemporaryFolder folder;
     Engine::PreferenceStore store{folder.Path()};
     Engine::HeadlessDriver driver;

@@ -1,4 +1,5 @@
 #include "GameSaveFixture.hpp"
+#include "engine/haptics/Haptics.hpp"
 #include "engine/log/LogCapture.hpp"
 #include "game/tasks/GameTask.hpp"
 
@@ -359,6 +360,18 @@ TEST_F(SaveDocumentTest, ValueFormsOfTheWrittenDocument) {
     expect("current_job", R"("barista")");
     expect("health", R"({"CurrentValue": 0, "MinValue": 0, "MaxValue": 2147483647})");
     expect("haptics_enabled", "true");
+}
+
+TEST_F(SaveDocumentTest, HapticsKeyFollowsTheEngineSwitchByDefault) {
+    Store(HandWrittenDocument);
+    std::unique_ptr<GameState> loaded = FreshRecord();
+    Engine::Haptics::SetEnabled(true);
+    ASSERT_TRUE(LoadInto(*loaded));
+    EXPECT_FALSE(Engine::Haptics::Enabled());
+
+    Engine::Haptics::SetEnabled(true);
+    saveSystem->Save(*loaded);
+    EXPECT_EQ(StoredContent().At("haptics_enabled"), JsonValue::Parse("true"));
 }
 
 } // namespace
