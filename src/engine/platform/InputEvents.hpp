@@ -20,6 +20,14 @@ struct PointerInput {
     bool pressed = false;
 };
 
+// A turn of the mouse wheel (or a two-finger swipe on a touchpad) at the pointer's canvas position, in canvas
+// units: positive y is the wheel turned away from the user (what lies above comes into view), positive x a
+// push to the right.
+struct WheelInput {
+    Vector2 position;
+    Vector2 delta;
+};
+
 // Typed characters (digits and the like) as UTF-8; the number pad takes them.
 struct TextInput {
     std::string text;

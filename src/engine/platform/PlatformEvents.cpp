@@ -61,6 +61,16 @@ void PlatformEvents::Handle(const SDL_Event& event, const CanvasViewport& viewpo
         Pointer.Raise(input);
         return;
     }
+    case SDL_MOUSEWHEEL: {
+        // One notch moves content by about a list row.
+        constexpr float NotchUnits = 40.0f;
+        const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        WheelInput input;
+        input.position = lastPosition;
+        input.delta = {event.wheel.preciseX * NotchUnits * flip, event.wheel.preciseY * NotchUnits * flip};
+        Wheel.Raise(input);
+        return;
+    }
     case SDL_TEXTINPUT:
         Text.Raise(TextInput{event.text.text});
         return;

@@ -8,11 +8,12 @@ union SDL_Event;
 
 namespace Engine {
 
-// Turns SDL's events into the game's: one pointer from the mouse (touches too), typed text and the editing
-// keys, and the application notifications. The scene layer subscribes and forwards them.
+// Turns SDL's events into the game's: one pointer from the mouse (touches too), the wheel, typed text and the
+// editing keys, and the application notifications. The scene layer subscribes and forwards them.
 class PlatformEvents {
 public:
     Event<const PointerInput&> Pointer;
+    Event<const WheelInput&> Wheel;
     Event<const TextInput&> Text;
     Event<Key> KeyPressed;
     Event<AppNotification> Application;

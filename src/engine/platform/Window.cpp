@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.hpp"
 #include "engine/platform/SdlHints.hpp"
+#include "engine/render/EmojiArt.hpp"
 #include "engine/text/FontLibrary.hpp"
 
 #include <SDL2/SDL.h>
@@ -41,7 +42,20 @@ Window::Window(const WindowOptions& options) {
         throw std::runtime_error("No renderer for the window: " + error);
     }
     renderer = std::make_unique<Renderer>(sdlRenderer, FontLibrary::Shared());
+    SetIcon();
     SDL_StartTextInput();
+}
+
+void Window::SetIcon() {
+    // A house with a garden, drawn from the emoji font like the game's icons.
+    const Image icon = EmojiArt::Render(FontLibrary::Shared(), "\xF0\x9F\x8F\xA1").Resized(64, 60);
+    if (icon.Empty()) {
+        return;
+    }
+    if (SDL_Surface* surface = icon.ToSurface()) {
+        SDL_SetWindowIcon(window, surface);
+        SDL_FreeSurface(surface);
+    }
 }
 
 Window::~Window() {

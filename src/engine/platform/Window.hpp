@@ -42,6 +42,8 @@ public:
     std::string RendererName() const;
 
 private:
+    void SetIcon();
+
     SDL_Window* window = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
     std::unique_ptr<Renderer> renderer;

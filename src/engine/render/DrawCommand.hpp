@@ -41,7 +41,8 @@ struct ImageFill {
 };
 
 // One drawing step. Coordinates are canvas units of the 540 x 960 reference canvas, origin top-left, y down.
-// Only the fields its type names are read.
+// Only the fields its type names are read. Rotation, flips, uv and radial fills apply to plain sprites; a
+// nine-sliced sprite is drawn upright (straight fills work on both). Text draws at the box's corner, unclipped.
 struct DrawCommand {
     DrawCommandType type = DrawCommandType::FillRect;
     Rect rect;

@@ -148,9 +148,9 @@ SpritePtr GeneratedArt::PointingHand(const std::string& name, int height) {
     };
     const Part fingers[] = {
         {at(48, 14), at(48, 72), 11.0f * unit, false}, // index, pointing up
-        {at(65, 60), at(66, 78), 10.5f * unit, true},  // folded middle
-        {at(81, 64), at(82, 82), 9.5f * unit, true},   // folded ring
-        {at(95, 70), at(95, 86), 8.0f * unit, true},   // folded little
+        {at(66, 66), at(66, 73), 11.0f * unit, true},  // folded middle: a knuckle
+        {at(82, 70), at(82, 77), 10.0f * unit, true},  // folded ring
+        {at(95, 76), at(95, 83), 8.5f * unit, true},   // folded little
         {at(32, 96), at(20, 74), 9.0f * unit, true},   // thumb
     };
     const Box palm{at(62, 96), at(32, 22), 16.0f * unit};

@@ -11,7 +11,7 @@
 namespace Engine {
 namespace {
 
-constexpr int MaxSide = 8192;
+constexpr int MaxSide = 4096;
 
 float SegmentDistance(Vector2 p, Vector2 a, Vector2 b) {
     const Vector2 ab = b - a;
@@ -31,7 +31,7 @@ void Mix(std::uint64_t& hash, const void* data, std::size_t size) {
 } // namespace
 
 PolylinePicture PolylineRasterizer::Rasterize(std::span<const Vector2> points, float thickness, Color color,
-                                              bool closed) {
+                                              bool closed, const Area& visible) {
     PolylinePicture picture;
     if (points.size() < 2) {
         return picture;
@@ -50,10 +50,15 @@ PolylinePicture PolylineRasterizer::Rasterize(std::span<const Vector2> points, f
         maxX = std::max(maxX, p.x);
         maxY = std::max(maxY, p.y);
     }
-    picture.originX = FloorToPixel(minX - half - 1.0f);
-    picture.originY = FloorToPixel(minY - half - 1.0f);
-    const int w = std::clamp(CeilToPixel(maxX + half + 1.0f) - picture.originX, 1, MaxSide);
-    const int h = std::clamp(CeilToPixel(maxY + half + 1.0f) - picture.originY, 1, MaxSide);
+    picture.originX = std::max(FloorToPixel(minX - half - 1.0f), visible.x0);
+    picture.originY = std::max(FloorToPixel(minY - half - 1.0f), visible.y0);
+    const int right = std::min(CeilToPixel(maxX + half + 1.0f), visible.x1);
+    const int bottom = std::min(CeilToPixel(maxY + half + 1.0f), visible.y1);
+    if (right <= picture.originX || bottom <= picture.originY) {
+        return picture;
+    }
+    const int w = std::min(right - picture.originX, MaxSide);
+    const int h = std::min(bottom - picture.originY, MaxSide);
     std::vector<float> coverage(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0.0f);
     const Vector2 origin{static_cast<float>(picture.originX), static_cast<float>(picture.originY)};
     const std::size_t segments = closed && points.size() > 2 ? points.size() : points.size() - 1;
@@ -94,7 +99,7 @@ PolylinePicture PolylineRasterizer::Rasterize(std::span<const Vector2> points, f
 }
 
 std::uint64_t PolylineRasterizer::Fingerprint(std::span<const Vector2> points, float thickness, Color color,
-                                              bool closed) {
+                                              bool closed, const Area& visible) {
     std::uint64_t hash = 0xCBF29CE484222325ULL;
     for (const Vector2& p : points) {
         Mix(hash, &p.x, sizeof p.x);
@@ -104,6 +109,8 @@ std::uint64_t PolylineRasterizer::Fingerprint(std::span<const Vector2> points, f
     const float channels[4] = {color.r, color.g, color.b, color.a};
     Mix(hash, channels, sizeof channels);
     Mix(hash, &closed, sizeof closed);
+    const int area[4] = {visible.x0, visible.y0, visible.x1, visible.y1};
+    Mix(hash, area, sizeof area);
     return hash;
 }
 

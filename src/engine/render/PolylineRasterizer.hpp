@@ -19,9 +19,19 @@ struct PolylinePicture {
 
 class PolylineRasterizer {
 public:
-    static PolylinePicture Rasterize(std::span<const Vector2> points, float thickness, Color color, bool closed);
+    // The pixels [x0, x1) x [y0, y1) the picture may cover.
+    struct Area {
+        int x0 = 0;
+        int y0 = 0;
+        int x1 = 0;
+        int y1 = 0;
+    };
+
+    static PolylinePicture Rasterize(std::span<const Vector2> points, float thickness, Color color, bool closed,
+                                     const Area& visible);
     // A hash of everything that decides the picture, to find it again in a texture cache.
-    static std::uint64_t Fingerprint(std::span<const Vector2> points, float thickness, Color color, bool closed);
+    static std::uint64_t Fingerprint(std::span<const Vector2> points, float thickness, Color color, bool closed,
+                                     const Area& visible);
 };
 
 } // namespace Engine

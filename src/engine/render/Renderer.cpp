@@ -108,7 +108,8 @@ void Renderer::Draw(const DrawList& list) {
         case DrawCommandType::FillRoundedRect: {
             const Rect dst = viewport.ToOutput(command.rect);
             const float limit = std::min(dst.width, dst.height) * 0.5f;
-            const int radius = std::clamp(RoundToPixel(command.radius * viewport.Scale()), 0, RoundToPixel(limit));
+            const int radius =
+                std::clamp(RoundToPixel(command.radius * viewport.Scale()), 0, std::max(RoundToPixel(limit), 0));
             if (radius <= 0) {
                 FillRect(dst, command.color);
                 break;
@@ -434,13 +435,16 @@ void Renderer::DrawPolyline(const DrawCommand& command, const std::vector<Vector
     }
     const float thickness = command.thickness * viewport.Scale();
     // A chart line mostly stays as it is for many frames: its picture is kept until the points change.
+    // Only the visible part is drawn, so a line reaching far off the canvas costs no more than the canvas.
+    const ClipRect& clip = clips.back();
+    const PolylineRasterizer::Area visible{clip.x, clip.y, clip.x + clip.w, clip.y + clip.h};
     const std::uint64_t fingerprint =
-        PolylineRasterizer::Fingerprint(linePoints, thickness, command.color, command.closed);
+        PolylineRasterizer::Fingerprint(linePoints, thickness, command.color, command.closed, visible);
     const TextureCache::Key key{fingerprint, 0, 0};
     TextureCache::Entry* entry = lineTextures.Find(key, frame);
     if (entry == nullptr) {
         const PolylinePicture picture =
-            PolylineRasterizer::Rasterize(linePoints, thickness, command.color, command.closed);
+            PolylineRasterizer::Rasterize(linePoints, thickness, command.color, command.closed, visible);
         if (picture.image.Empty()) {
             return;
         }

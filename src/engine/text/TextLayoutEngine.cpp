@@ -8,14 +8,16 @@
 #include <SDL2/SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
-#include <set>
 
 namespace Engine {
 namespace {
 
 enum class PieceKind { Text, Space, Emoji, Sprite, Break };
 
+// The smallest unit of layout: a word (or part of one) in one style, a run of spaces, an emoji sequence, an
+// inline sprite or a line break.
 struct Piece {
     PieceKind kind = PieceKind::Text;
     std::string text;
@@ -29,12 +31,17 @@ struct Piece {
 };
 
 using Pieces = std::vector<Piece>;
+using MeasureText = std::function<float(FontFace, const std::string&)>;
 
 int PixelSize(float fontSize) {
     if (!std::isfinite(fontSize)) {
         return 1;
     }
     return static_cast<int>(std::lround(std::clamp(fontSize, 1.0f, 512.0f)));
+}
+
+float FiniteOr(float value, float fallback) {
+    return std::isfinite(value) ? value : fallback;
 }
 
 bool IsSpace(char32_t v) {
@@ -44,6 +51,7 @@ bool IsInvisibleSelector(char32_t v) {
     return v == 0xFE0E || v == 0xFE0F;
 }
 
+// Whether two pieces draw as one run of glyphs.
 bool SameRun(const Piece& a, const Piece& b) {
     const bool textLike = (a.kind == PieceKind::Text || a.kind == PieceKind::Space) &&
                           (b.kind == PieceKind::Text || b.kind == PieceKind::Space);
@@ -53,10 +61,200 @@ bool SameRun(const Piece& a, const Piece& b) {
     return a.kind == PieceKind::Emoji && b.kind == PieceKind::Emoji && a.linkId == b.linkId;
 }
 
-// The pieces between two break opportunities: a word with the spaces after it.
-struct Word {
-    std::size_t first = 0;
-    std::size_t count = 0;
+// Step 1: styled spans to pieces, emoji split off to the colour font.
+class PieceMaker {
+public:
+    PieceMaker(const TextSettings& textSettings, float inlineEdge, const SpriteRegistry& registry,
+               std::set<std::string, std::less<>>& warned, TTF_Font* regularFont, TTF_Font* emojiFont)
+        : settings(textSettings), inlineSize(inlineEdge), sprites(registry), warnedSprites(warned),
+          regular(regularFont), emoji(emojiFont) {}
+
+    Pieces Make(const TextSpans& spans) {
+        for (const TextSpan& span : spans) {
+            Piece style;
+            style.color = span.color.value_or(settings.color);
+            style.face = (span.bold || settings.bold) ? FontFace::Bold : FontFace::Regular;
+            style.linkId = span.linkId;
+            style.noBreak = span.noBreak;
+            if (span.lineBreak) {
+                style.kind = PieceKind::Break;
+                pieces.push_back(style);
+            } else if (span.IsSprite()) {
+                AddSprite(style, span.spriteName);
+            } else {
+                AddText(style, span.text);
+            }
+        }
+        return std::move(pieces);
+    }
+
+private:
+    void AddSprite(Piece style, const std::string& name) {
+        style.kind = PieceKind::Sprite;
+        style.spriteName = name;
+        style.sprite = sprites.Find(name);
+        // Once per name: a label redrawn every frame would repeat it endlessly.
+        if (style.sprite == nullptr && warnedSprites.insert(name).second) {
+            Log::Warning("No sprite named \"" + name + "\" for an inline sprite", "Text");
+        }
+        style.width = inlineSize * (style.sprite ? style.sprite->Aspect() : 1.0f);
+        pieces.push_back(std::move(style));
+    }
+
+    void AddText(const Piece& style, const std::string& text) {
+        const EmojiSequence::GlyphQuery hasTextGlyph = [this](char32_t v) {
+            return TTF_GlyphIsProvided32(regular, v) != 0;
+        };
+        const std::vector<CodePoint> points = Utf8::Decode(text);
+        std::size_t i = 0;
+        while (i < points.size()) {
+            const char32_t v = points[i].value;
+            const std::size_t emojiLength = EmojiSequence::LengthAt(points, i, hasTextGlyph);
+            PieceKind kind = PieceKind::Text;
+            std::size_t length = 1;
+            if (IsSpace(v)) {
+                kind = PieceKind::Space;
+            } else if (emojiLength > 0 && TTF_GlyphIsProvided32(emoji, v) != 0) {
+                kind = PieceKind::Emoji;
+                length = emojiLength;
+            } else if (IsInvisibleSelector(v)) {
+                ++i; // a presentation selector after a text glyph has nothing to show
+                continue;
+            }
+            const std::size_t begin = points[i].offset;
+            const std::size_t end = points[i + length - 1].offset + points[i + length - 1].length;
+            const std::string_view bytes = std::string_view(text).substr(begin, end - begin);
+            // Each emoji stays a piece of its own so a long row of them can still be broken.
+            const bool extend = kind != PieceKind::Emoji && !pieces.empty() && pieces.back().kind == kind &&
+                                SameRun(pieces.back(), style) && pieces.back().noBreak == style.noBreak && i > 0 &&
+                                points[i - 1].offset + points[i - 1].length == begin;
+            if (extend) {
+                pieces.back().text.append(bytes);
+            } else {
+                Piece piece = style;
+                piece.kind = kind;
+                piece.face = kind == PieceKind::Emoji ? FontFace::Emoji : style.face;
+                piece.text = std::string(bytes);
+                pieces.push_back(std::move(piece));
+            }
+            i += length;
+        }
+    }
+
+    const TextSettings& settings;
+    float inlineSize;
+    const SpriteRegistry& sprites;
+    std::set<std::string, std::less<>>& warnedSprites;
+    TTF_Font* regular;
+    TTF_Font* emoji;
+    Pieces pieces;
+};
+
+// Step 2: fills lines word by word (a word being the pieces between two break opportunities); a word too
+// long for a line on its own is cut between characters, unless it is kept together by <nobr>.
+class LineBreaker {
+public:
+    LineBreaker(float lineWidth, const MeasureText& measureText) : maxWidth(lineWidth), measure(measureText) {}
+
+    std::vector<Pieces> Break(const Pieces& pieces) {
+        bool pendingLine = false;
+        for (const Piece& piece : pieces) {
+            if (piece.kind == PieceKind::Break) {
+                PlaceWord();
+                FinishLine();
+                pendingLine = true;
+                continue;
+            }
+            const bool opportunity = !word.empty() && word.back().kind == PieceKind::Space && !word.back().noBreak &&
+                                     piece.kind != PieceKind::Space;
+            if (opportunity) {
+                PlaceWord();
+            }
+            word.push_back(piece);
+            pendingLine = true;
+        }
+        PlaceWord();
+        if (pendingLine) {
+            FinishLine();
+        }
+        return std::move(lines);
+    }
+
+private:
+    void FinishLine() {
+        while (!current.empty() && current.back().kind == PieceKind::Space) {
+            current.pop_back();
+        }
+        lines.push_back(std::move(current));
+        current.clear();
+        currentWidth = 0.0f;
+    }
+
+    void PlaceWord() {
+        if (word.empty()) {
+            return;
+        }
+        float full = 0.0f;
+        float trailing = 0.0f;
+        for (const Piece& piece : word) {
+            full += piece.width;
+            trailing = piece.kind == PieceKind::Space ? trailing + piece.width : 0.0f;
+        }
+        const float content = full - trailing;
+        if (!current.empty() && currentWidth + content > maxWidth) {
+            FinishLine();
+        }
+        const bool unbreakable = std::all_of(word.begin(), word.end(), [](const Piece& p) { return p.noBreak; });
+        if (current.empty() && content > maxWidth && !unbreakable) {
+            SplitLongWord();
+        } else {
+            current.insert(current.end(), word.begin(), word.end());
+            currentWidth += full;
+        }
+        word.clear();
+    }
+
+    void SplitLongWord() {
+        for (const Piece& piece : word) {
+            if (piece.kind != PieceKind::Text) {
+                if (!current.empty() && currentWidth + piece.width > maxWidth && piece.kind != PieceKind::Space) {
+                    FinishLine();
+                }
+                current.push_back(piece);
+                currentWidth += piece.width;
+                continue;
+            }
+            Piece chunk = piece;
+            chunk.text.clear();
+            for (const CodePoint& point : Utf8::Decode(piece.text)) {
+                const std::string character = piece.text.substr(point.offset, point.length);
+                const std::string longer = chunk.text + character;
+                if (currentWidth + measure(piece.face, longer) > maxWidth &&
+                    (!chunk.text.empty() || !current.empty())) {
+                    if (!chunk.text.empty()) {
+                        chunk.width = measure(piece.face, chunk.text);
+                        current.push_back(chunk);
+                    }
+                    FinishLine();
+                    chunk.text = character;
+                } else {
+                    chunk.text = longer;
+                }
+            }
+            if (!chunk.text.empty()) {
+                chunk.width = measure(piece.face, chunk.text);
+                current.push_back(chunk);
+                currentWidth += chunk.width;
+            }
+        }
+    }
+
+    float maxWidth;
+    const MeasureText& measure;
+    std::vector<Pieces> lines;
+    Pieces current;
+    float currentWidth = 0.0f;
+    Pieces word;
 };
 
 } // namespace
@@ -101,187 +299,34 @@ std::shared_ptr<const TextLayout> TextLayoutEngine::Layout(std::string_view text
 
     const int pixelSize = PixelSize(settings.fontSize);
     const float inlineSize = InlineSize(static_cast<float>(pixelSize));
-    const float lineHeight = LineHeight(static_cast<float>(pixelSize)) *
-                             (std::isfinite(settings.lineSpacing) ? std::max(settings.lineSpacing, 0.0f) : 1.0f);
-    TTF_Font* regular = fonts.Get(FontFace::Regular, pixelSize);
-    TTF_Font* emoji = fonts.Get(FontFace::Emoji, pixelSize);
-    const EmojiSequence::GlyphQuery hasTextGlyph = [regular](char32_t v) {
-        return v <= 0xFFFF && TTF_GlyphIsProvided32(regular, v) != 0;
+    const float lineHeight =
+        LineHeight(static_cast<float>(pixelSize)) * std::max(FiniteOr(settings.lineSpacing, 1.0f), 0.0f);
+    const MeasureText measure = [this, pixelSize](FontFace face, const std::string& piece) {
+        return Measure(face, pixelSize, piece);
     };
 
-    // 1. Spans to pieces: words, runs of spaces, emoji, sprites and breaks.
-    Pieces pieces;
     const TextSpans spans = settings.richText ? RichTextParser::Parse(text) : RichTextParser::Literal(text);
-    for (const TextSpan& span : spans) {
-        Piece style;
-        style.color = span.color.value_or(settings.color);
-        style.face = (span.bold || settings.bold) ? FontFace::Bold : FontFace::Regular;
-        style.linkId = span.linkId;
-        style.noBreak = span.noBreak;
-        if (span.lineBreak) {
-            style.kind = PieceKind::Break;
-            pieces.push_back(style);
-            continue;
-        }
-        if (span.IsSprite()) {
-            style.kind = PieceKind::Sprite;
-            style.spriteName = span.spriteName;
-            style.sprite = sprites.Find(span.spriteName);
-            // Once per name: a label redrawn every frame would repeat it endlessly.
-            if (style.sprite == nullptr && warnedSprites.insert(span.spriteName).second) {
-                Log::Warning("No sprite named \"" + span.spriteName + "\" for an inline sprite", "Text");
-            }
-            style.width = inlineSize * (style.sprite ? style.sprite->Aspect() : 1.0f);
-            pieces.push_back(style);
-            continue;
-        }
-        const std::vector<CodePoint> points = Utf8::Decode(span.text);
-        std::size_t i = 0;
-        while (i < points.size()) {
-            const char32_t v = points[i].value;
-            const std::size_t emojiLength = EmojiSequence::LengthAt(points, i, hasTextGlyph);
-            PieceKind kind = PieceKind::Text;
-            std::size_t length = 1;
-            if (IsSpace(v)) {
-                kind = PieceKind::Space;
-            } else if (emojiLength > 0 && TTF_GlyphIsProvided32(emoji, v) != 0) {
-                kind = PieceKind::Emoji;
-                length = emojiLength;
-            } else if (IsInvisibleSelector(v)) {
-                ++i;
-                continue;
-            }
-            const std::size_t begin = points[i].offset;
-            const std::size_t end = points[i + length - 1].offset + points[i + length - 1].length;
-            const std::string_view bytes = std::string_view(span.text).substr(begin, end - begin);
-            const bool extend = kind != PieceKind::Emoji && !pieces.empty() && pieces.back().kind == kind &&
-                                SameRun(pieces.back(), style) && pieces.back().noBreak == style.noBreak &&
-                                (i > 0 && points[i - 1].offset + points[i - 1].length == begin);
-            if (extend) {
-                pieces.back().text.append(bytes);
-            } else {
-                Piece piece = style;
-                piece.kind = kind;
-                piece.face = kind == PieceKind::Emoji ? FontFace::Emoji : style.face;
-                piece.text = std::string(bytes);
-                pieces.push_back(std::move(piece));
-            }
-            i += length;
-        }
-    }
+    Pieces pieces = PieceMaker(settings, inlineSize, sprites, warnedSprites, fonts.Get(FontFace::Regular, pixelSize),
+                               fonts.Get(FontFace::Emoji, pixelSize))
+                        .Make(spans);
     for (Piece& piece : pieces) {
         if (piece.kind == PieceKind::Text || piece.kind == PieceKind::Space || piece.kind == PieceKind::Emoji) {
-            piece.width = Measure(piece.face, pixelSize, piece.text);
+            piece.width = measure(piece.face, piece.text);
         }
     }
-
-    // 2. Fill lines word by word; a word too long for a line on its own is cut between characters.
     const bool wraps = settings.wrap && settings.boxWidth > 0.0f && std::isfinite(settings.boxWidth);
-    const float maxWidth = wraps ? settings.boxWidth : std::numeric_limits<float>::infinity();
-    std::vector<Pieces> lines;
-    Pieces current;
-    float currentWidth = 0.0f;
-    bool pendingLine = false;
-    auto finishLine = [&] {
-        while (!current.empty() && current.back().kind == PieceKind::Space) {
-            current.pop_back();
-        }
-        lines.push_back(std::move(current));
-        current.clear();
-        currentWidth = 0.0f;
-    };
-    auto contentWidth = [](const Pieces& word) {
-        float width = 0.0f;
-        float trailing = 0.0f;
-        for (const Piece& piece : word) {
-            width += piece.width;
-            trailing = piece.kind == PieceKind::Space ? trailing + piece.width : 0.0f;
-        }
-        return std::make_pair(width - trailing, width);
-    };
-    auto splitLongWord = [&](const Pieces& word) {
-        for (const Piece& piece : word) {
-            if (piece.kind != PieceKind::Text) {
-                if (!current.empty() && currentWidth + piece.width > maxWidth && piece.kind != PieceKind::Space) {
-                    finishLine();
-                }
-                current.push_back(piece);
-                currentWidth += piece.width;
-                continue;
-            }
-            const std::vector<CodePoint> points = Utf8::Decode(piece.text);
-            Piece chunk = piece;
-            chunk.text.clear();
-            for (const CodePoint& point : points) {
-                const std::string next = chunk.text + piece.text.substr(point.offset, point.length);
-                const float width = Measure(piece.face, pixelSize, next);
-                if (currentWidth + width > maxWidth && (!chunk.text.empty() || !current.empty())) {
-                    if (!chunk.text.empty()) {
-                        chunk.width = Measure(piece.face, pixelSize, chunk.text);
-                        current.push_back(chunk);
-                    }
-                    finishLine();
-                    chunk.text = piece.text.substr(point.offset, point.length);
-                } else {
-                    chunk.text = next;
-                }
-            }
-            if (!chunk.text.empty()) {
-                chunk.width = Measure(piece.face, pixelSize, chunk.text);
-                current.push_back(chunk);
-                currentWidth += chunk.width;
-            }
-        }
-    };
+    const std::vector<Pieces> lines =
+        LineBreaker(wraps ? settings.boxWidth : std::numeric_limits<float>::infinity(), measure).Break(pieces);
 
-    Pieces word;
-    auto placeWord = [&] {
-        if (word.empty()) {
-            return;
-        }
-        const auto [content, full] = contentWidth(word);
-        if (!current.empty() && currentWidth + content > maxWidth) {
-            finishLine();
-        }
-        const bool unbreakable = std::all_of(word.begin(), word.end(), [](const Piece& p) { return p.noBreak; });
-        if (current.empty() && content > maxWidth && !unbreakable) {
-            splitLongWord(word);
-        } else {
-            current.insert(current.end(), word.begin(), word.end());
-            currentWidth += full;
-        }
-        word.clear();
-    };
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const Piece& piece = pieces[i];
-        if (piece.kind == PieceKind::Break) {
-            placeWord();
-            finishLine();
-            pendingLine = true;
-            continue;
-        }
-        const bool opportunity = !word.empty() && word.back().kind == PieceKind::Space && !word.back().noBreak &&
-                                 piece.kind != PieceKind::Space;
-        if (opportunity) {
-            placeWord();
-        }
-        word.push_back(piece);
-        pendingLine = true;
-    }
-    placeWord();
-    if (pendingLine) {
-        finishLine();
-    }
-
-    // 3. Place runs, sprites and link areas line by line, then align.
+    // Step 3: runs, sprites and link areas line by line, from the box's left edge.
+    std::vector<std::size_t> linkLines;
     float top = 0.0f;
     float widest = 0.0f;
-    std::vector<int> linkLines;
     for (std::size_t lineIndex = 0; lineIndex < lines.size(); ++lineIndex) {
         const Pieces& linePieces = lines[lineIndex];
         const int line = static_cast<int>(lineIndex);
-        float x = 0.0f;
         const std::size_t firstLink = layout->links.size();
+        float x = 0.0f;
         auto addLinkArea = [&](const std::string& id, const Rect& rect) {
             if (id.empty()) {
                 return;
@@ -293,14 +338,12 @@ std::shared_ptr<const TextLayout> TextLayoutEngine::Layout(std::string_view text
                 return;
             }
             layout->links.push_back({id, {rect.x, top, rect.width, lineHeight}});
-            linkLines.push_back(line);
+            linkLines.push_back(lineIndex);
         };
-        std::size_t i = 0;
-        while (i < linePieces.size()) {
+        for (std::size_t i = 0; i < linePieces.size();) {
             const Piece& piece = linePieces[i];
             if (piece.kind == PieceKind::Sprite) {
-                const float height = inlineSize;
-                const Rect rect{x, top + (lineHeight - height) * 0.5f, piece.width, height};
+                const Rect rect{x, top + (lineHeight - inlineSize) * 0.5f, piece.width, inlineSize};
                 layout->sprites.push_back(
                     {piece.spriteName, piece.sprite, rect, Color::White().WithAlpha(piece.color.a), line});
                 addLinkArea(piece.linkId, rect);
@@ -315,11 +358,11 @@ std::shared_ptr<const TextLayout> TextLayoutEngine::Layout(std::string_view text
             run.line = line;
             run.text = piece.text;
             std::size_t next = i + 1;
-            while (next < linePieces.size() && SameRun(piece, linePieces[next])) {
+            for (; next < linePieces.size() && SameRun(piece, linePieces[next]); ++next) {
                 run.text += linePieces[next].text;
-                ++next;
             }
-            const float width = Measure(run.face, pixelSize, run.text);
+            // Measured as a whole, as it is drawn (kerning across the joins included).
+            const float width = measure(run.face, run.text);
             const float height = run.face == FontFace::Emoji ? inlineSize : lineHeight;
             run.rect = {x, top + (lineHeight - height) * 0.5f, width, height};
             addLinkArea(piece.linkId, run.rect);
@@ -332,56 +375,44 @@ std::shared_ptr<const TextLayout> TextLayoutEngine::Layout(std::string_view text
         top += lineHeight;
     }
 
+    // Step 4: alignment inside the box, on whole pixels so glyphs stay sharp.
     const float boxWidth = settings.boxWidth > 0.0f && std::isfinite(settings.boxWidth) ? settings.boxWidth : widest;
     const float textHeight = top;
     const float boxHeight =
         settings.boxHeight > 0.0f && std::isfinite(settings.boxHeight) ? settings.boxHeight : textHeight;
     float offsetY = 0.0f;
     if (settings.vertical == VerticalAlignment::Middle) {
-        offsetY = (boxHeight - textHeight) * 0.5f;
+        offsetY = std::round((boxHeight - textHeight) * 0.5f);
     } else if (settings.vertical == VerticalAlignment::Bottom) {
-        offsetY = boxHeight - textHeight;
+        offsetY = std::round(boxHeight - textHeight);
     }
-    offsetY = std::round(offsetY);
     float minLeft = std::numeric_limits<float>::infinity();
     float maxRight = -std::numeric_limits<float>::infinity();
-    for (std::size_t lineIndex = 0; lineIndex < layout->lines.size(); ++lineIndex) {
-        TextLine& line = layout->lines[lineIndex];
-        float offsetX = 0.0f;
+    for (TextLine& line : layout->lines) {
         if (settings.horizontal == HorizontalAlignment::Center) {
-            offsetX = (boxWidth - line.width) * 0.5f;
+            line.left = std::round((boxWidth - line.width) * 0.5f);
         } else if (settings.horizontal == HorizontalAlignment::Right) {
-            offsetX = boxWidth - line.width;
+            line.left = std::round(boxWidth - line.width);
         }
-        offsetX = std::round(offsetX);
-        line.left = offsetX;
         line.top += offsetY;
-        minLeft = std::min(minLeft, offsetX);
-        maxRight = std::max(maxRight, offsetX + line.width);
-        const int index = static_cast<int>(lineIndex);
-        for (TextRun& run : layout->runs) {
-            if (run.line == index) {
-                run.rect.x += offsetX;
-                run.rect.y += offsetY;
-            }
-        }
-        for (TextInlineSprite& sprite : layout->sprites) {
-            if (sprite.line == index) {
-                sprite.rect.x += offsetX;
-                sprite.rect.y += offsetY;
-            }
-        }
+        minLeft = std::min(minLeft, line.left);
+        maxRight = std::max(maxRight, line.left + line.width);
+    }
+    auto shift = [&](Rect& rect, std::size_t line) {
+        rect.x += layout->lines[line].left;
+        rect.y += offsetY;
+    };
+    for (TextRun& run : layout->runs) {
+        shift(run.rect, static_cast<std::size_t>(run.line));
+    }
+    for (TextInlineSprite& sprite : layout->sprites) {
+        shift(sprite.rect, static_cast<std::size_t>(sprite.line));
     }
     for (std::size_t k = 0; k < layout->links.size(); ++k) {
-        Rect& rect = layout->links[k].rect;
-        rect.x += layout->lines[static_cast<std::size_t>(linkLines[k])].left;
-        rect.y += offsetY;
+        shift(layout->links[k].rect, linkLines[k]);
     }
-    if (layout->lines.empty()) {
-        layout->bounds = {0.0f, offsetY, 0.0f, 0.0f};
-    } else {
-        layout->bounds = {minLeft, offsetY, maxRight - minLeft, textHeight};
-    }
+    layout->bounds = layout->lines.empty() ? Rect{0.0f, offsetY, 0.0f, 0.0f}
+                                           : Rect{minLeft, offsetY, maxRight - minLeft, textHeight};
     return layout;
 }
 

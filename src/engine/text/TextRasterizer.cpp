@@ -79,8 +79,8 @@ TextPicture TextRasterizer::Rasterize(const TextLayout& layout, float scale) {
     // A pixel of room on each side for glyphs that overhang their advance (italics, "f", "j").
     picture.originX = FloorToPixel(minX) - 1;
     picture.originY = FloorToPixel(minY) - 1;
-    const int width = std::clamp(CeilToPixel(maxX) + 1 - picture.originX, 1, 8192);
-    const int height = std::clamp(CeilToPixel(maxY) + 1 - picture.originY, 1, 8192);
+    const int width = std::clamp(CeilToPixel(maxX) + 1 - picture.originX, 1, 4096);
+    const int height = std::clamp(CeilToPixel(maxY) + 1 - picture.originY, 1, 4096);
     picture.image = Image(width, height);
 
     for (const TextRun& run : layout.Runs()) {

@@ -111,6 +111,23 @@ TEST_F(PlatformEventsTest, LosingFocusWhilePressedEndsTheTouch) {
     EXPECT_EQ(pointers.size(), 2u);
 }
 
+TEST_F(PlatformEventsTest, WheelScrollsAtThePointer) {
+    std::vector<WheelInput> wheels;
+    events.Wheel.Subscribe([&wheels](const WheelInput& input) { wheels.push_back(input); });
+    Mouse(SDL_MOUSEMOTION, 420 + 200, 400);
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.preciseY = -1.0f;
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    Send(event);
+    event.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+    Send(event);
+    ASSERT_EQ(wheels.size(), 2u);
+    EXPECT_EQ(wheels[0].position, Vector2(100.0f, 200.0f));
+    EXPECT_LT(wheels[0].delta.y, 0.0f);
+    EXPECT_EQ(wheels[1].delta.y, -wheels[0].delta.y);
+}
+
 TEST_F(PlatformEventsTest, QuitOnClose) {
     SDL_Event event{};
     event.type = SDL_QUIT;

@@ -208,6 +208,23 @@ TEST_F(RendererFeaturesTest, PolylineIsAntiAliasedAndStaysWithinItsThickness) {
     EXPECT_GT(soft, 0) << "round ends are anti-aliased";
 }
 
+TEST_F(RendererFeaturesTest, LineReachingFarOffTheCanvasDrawsItsVisiblePart) {
+    const Vector2 points[] = {{-1.0e6f, 60}, {1.0e6f, 60}};
+    const Image image = Render([&](DrawList& list) {
+        list.DrawPolyline(points, 2.0f, Color::White());
+        list.PushClip({50, 0, 10, 120});
+        const Vector2 clipped[] = {{0, 20}, {200, 20}};
+        list.DrawPolyline(clipped, 2.0f, Color::White());
+        list.PopClip();
+    });
+    // Far-off ends cost float precision: nearly solid is solid enough.
+    EXPECT_GE(Channel(image, 0, 60, 0), 250);
+    EXPECT_GE(Channel(image, Width - 1, 60, 0), 250);
+    EXPECT_EQ(Channel(image, 55, 20, 0), 255);
+    EXPECT_EQ(Channel(image, 45, 20, 0), 0);
+    EXPECT_EQ(Channel(image, 65, 20, 0), 0);
+}
+
 TEST_F(RendererFeaturesTest, TexturesAreFreedWhenNoLongerDrawn) {
     SoftwareCanvas canvas(Width, Height);
     Renderer renderer(canvas.Handle(), FontLibrary::Shared());
