@@ -1,0 +1,10 @@
+#include "engine/haptics/RecordingHapticsBackend.hpp"
+
+namespace Engine {
+
+void RecordingHapticsBackend::Clear() {
+    presets.clear();
+    clips.clear();
+}
+
+} // namespace Engine
