@@ -211,3 +211,45 @@ void BM_FirstFrame(benchmark::State& state) {
 BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+#include "engine/fx/ParticleSystem.hpp"
+#include "engine/testing/HeadlessDriver.hpp"
+
+namespace {
+
+// A level-up confetti burst: 80 rotating pieces simulated and drawn (without the clear).
+void BM_Confetti(benchmark::State& state) {
+    Engine::ParticleSettings settings;
+    settings.playOnAwake = false;
+    settings.looping = true;
+    settings.rateOverTime = 0.0f;
+    settings.bursts = {{0.0f, 80}};
+    settings.maxParticles = 80;
+    settings.lifetime = 5.0f;
+    settings.speed = Engine::FloatRange(250.0f, 520.0f);
+    settings.size = Engine::FloatRange(10.0f, 18.0f);
+    settings.rotation = Engine::FloatRange(0.0f, 360.0f);
+    settings.angularVelocity = Engine::FloatRange(-360.0f, 360.0f);
+    settings.sprite = Engine::GeneratedArt::RoundedRect("Confetti", 3);
+    Engine::HeadlessDriver driver([&settings](Engine::Scene& scene) {
+        Engine::SceneObject& object = scene.CreateObject("Confetti");
+        object.SetLocalPosition({270.0f, 300.0f, 0.0f});
+        object.AddComponent<Engine::ParticleSystem>(settings);
+    });
+    auto& system = driver.GetComponent<Engine::ParticleSystem>("Confetti");
+    system.Play();
+    driver.RunFrames(3);
+    Scene& scene = SharedScene();
+    for (auto _ : state) {
+        driver.RunFrame();
+        scene.list.Clear();
+        Engine::GraphicDrawContext context{scene.list, {}, {}, 1.0f, 960.0f};
+        system.Draw(context);
+        scene.renderer.Draw(scene.list);
+        scene.renderer.EndFrame();
+    }
+    state.counters["particles"] = static_cast<double>(system.ParticleCount());
+}
+BENCHMARK(BM_Confetti)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -42,7 +42,7 @@ bool Finite(const Rect& rect) {
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* sdlRenderer, FontLibrary& fontLibrary)
-    : renderer(sdlRenderer), fonts(fontLibrary), rasterizer(fontLibrary) {
+    : renderer(sdlRenderer), rasterizer(fontLibrary) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);

@@ -68,7 +68,6 @@ private:
     void ApplyClip();
 
     SDL_Renderer* renderer;
-    FontLibrary& fonts;
     TextRasterizer rasterizer;
     CanvasViewport viewport;
     TextureCache spriteTextures;

@@ -15,7 +15,8 @@
 namespace Engine {
 
 // A run of glyphs of one font and colour on one line. Positions are relative to the text box's top-left
-// corner, y down; the run's rect is its line box slice (top of the line to its bottom).
+// corner, y down; the run's rect is its slice of the line (top of the line to its bottom), for emoji the box
+// they are drawn in, centred on the line.
 struct TextRun {
     std::string text;
     FontFace face = FontFace::Regular;
@@ -66,7 +67,7 @@ public:
     float Width() const { return bounds.width; }
     // The id of the link under a point given relative to the box's top-left corner (y down), if any.
     std::optional<std::string> LinkAt(Vector2 boxPoint) const;
-    // The visible characters line by line, joined with "\n" (sprites omitted): what tests read.
+    // The characters of one line (sprites omitted): what tests read.
     std::string LineText(int line) const;
 
 private:

@@ -421,12 +421,4 @@ TextLayoutEngine& TextLayoutEngine::Shared() {
     return engine;
 }
 
-std::shared_ptr<const TextLayout> CachedTextLayout::Get(TextLayoutEngine& engine, std::string_view text,
-                                                        const TextSettings& settings) {
-    if (layout == nullptr || layout->Source() != text || !(layout->Settings() == settings)) {
-        layout = engine.Layout(text, settings);
-    }
-    return layout;
-}
-
 } // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/SpriteRegistry.hpp"
+#include "engine/text/CachedTextLayout.hpp"
 #include "engine/text/FontLibrary.hpp"
 #include "engine/text/TextLayout.hpp"
 #include "engine/text/TextSettings.hpp"
@@ -37,19 +38,6 @@ private:
     const SpriteRegistry& sprites;
     std::map<std::pair<int, std::string>, float, std::less<>> widthCache;
     std::set<std::string, std::less<>> warnedSprites;
-};
-
-// Keeps one label's last layout and makes a new one only when the text or the settings change, so the
-// renderer's cached picture of it stays valid.
-class CachedTextLayout {
-public:
-    std::shared_ptr<const TextLayout> Get(TextLayoutEngine& engine, std::string_view text,
-                                          const TextSettings& settings);
-    void Invalidate() { layout.reset(); }
-    const std::shared_ptr<const TextLayout>& Current() const { return layout; }
-
-private:
-    std::shared_ptr<const TextLayout> layout;
 };
 
 } // namespace Engine
