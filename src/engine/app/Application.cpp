@@ -1,5 +1,6 @@
 #include "engine/app/Application.hpp"
 
+#include "engine/app/AudioDriverChoice.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/haptics/DesktopHapticsBackend.hpp"
 #include "engine/haptics/Haptics.hpp"
@@ -92,16 +93,14 @@ void Application::OpenAudio() {
     case AudioMode::Device: {
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Brindlewood");
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Brindlewood");
-        // The driver named in SDL_AUDIODRIVER, else SDL's own choice; without a sound card the dummy driver.
         SdlMixerSettings settings;
-        if (const char* driver = std::getenv("SDL_AUDIODRIVER"); driver != nullptr) {
-            settings.driver = driver;
-        }
+        settings.driver = AudioDriverChoice::Choose(AudioDriverChoice::Detect());
         audioOpened = AudioSystem::OpenDevice(settings);
         break;
     }
     case AudioMode::Manual:
         manualAudio = &AudioSystem::OpenManual();
+        audioStartTime = runtime->GetClock().Now();
         audioOpened = true;
         break;
     case AudioMode::Keep:
@@ -161,12 +160,14 @@ bool Application::RunFrame() {
         return false;
     }
     if (manualAudio != nullptr) {
-        // As much sound as the frame clock moved on since the last frame, so the audio clock keeps pace.
-        const double now = runtime->GetClock().Now();
-        const double frames = (now - runtime->GetTime().RealTime()) * manualAudio->SampleRate() + audioCarry;
-        const double whole = std::floor(std::max(frames, 0.0));
-        audioCarry = std::max(frames, 0.0) - whole;
-        manualAudio->Render(static_cast<std::size_t>(whole));
+        // Sound up to the frame clock's reading, so the audio clock keeps pace with it; counted from the start
+        // rather than frame by frame, so rounding never adds up (the small allowance absorbs the clock's).
+        const double elapsed = runtime->GetClock().Now() - audioStartTime;
+        const auto due = static_cast<std::int64_t>(std::floor(elapsed * manualAudio->SampleRate() + 1e-6));
+        if (due > audioFramesMixed) {
+            manualAudio->Render(static_cast<std::size_t>(due - audioFramesMixed));
+            audioFramesMixed = due;
+        }
     }
     runtime->RunFrame();
     if (options.drawEveryFrame) {

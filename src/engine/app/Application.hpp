@@ -97,7 +97,8 @@ private:
     FramePacer pacer;
     ManualAudioOutput* manualAudio = nullptr;
     bool audioOpened = false;
-    double audioCarry = 0.0;
+    double audioStartTime = 0.0;
+    std::int64_t audioFramesMixed = 0;
     std::unique_ptr<IHapticsBackend> previousHaptics;
     bool hapticsReplaced = false;
     Vector2 previousScreenSize;
