@@ -1,6 +1,7 @@
 #include "engine/app/Application.hpp"
 
 #include "engine/app/AudioDriverChoice.hpp"
+#include "engine/app/InterruptSignals.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/haptics/DesktopHapticsBackend.hpp"
 #include "engine/haptics/Haptics.hpp"
@@ -188,9 +189,18 @@ std::int64_t Application::Run(std::optional<double> seconds) {
         // A small tolerance, so 1 s at 1/30 s a frame is thirty frames, not thirty-one.
         return seconds.has_value() && runtime->GetClock().Now() >= start + *seconds - 1e-9;
     };
+    std::optional<InterruptSignals> signals;
+    if (IsHeadless()) {
+        signals.emplace();
+    }
     std::int64_t frames = 0;
     while (!quitRequested && !due()) {
         if (IsHeadless()) {
+            if (InterruptSignals::Received()) {
+                Log::Info("Interrupted: quitting", "Application");
+                DeliverQuit();
+                break;
+            }
             simulatedClock->Advance(SimulatedFrameSeconds());
         } else if (events.Paused()) {
             // Minimised: no frames until the window comes back.

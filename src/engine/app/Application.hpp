@@ -47,7 +47,8 @@ public:
 
     // Plays at the target frame rate until the window is closed or a quit is requested, or, when seconds are
     // given, until that much time has passed on the frame clock; headless, frames follow one another without
-    // waiting and the simulated clock moves one frame interval before each. Returns the number of frames run.
+    // waiting and the simulated clock moves one frame interval before each, and an interrupt or termination
+    // signal ends the run as a quit (in a window SDL makes them its quit event). Returns the frames run.
     std::int64_t Run(std::optional<double> seconds = std::nullopt);
     // One frame: events, the runtime's frame, drawing. False (and nothing run) once a quit has come.
     bool RunFrame();

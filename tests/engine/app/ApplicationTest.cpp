@@ -14,6 +14,7 @@
 #include "engine/ui/Screen.hpp"
 
 #include <SDL2/SDL.h>
+#include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -48,6 +49,19 @@ private:
 class FrameRateSetter : public Engine::Component {
 protected:
     void OnBeforeFirstFrame() override { GetScene().GetRuntime().GetTime().SetTargetFrameRate(30); }
+};
+
+// Sends the process a termination request in its fifth frame.
+class Terminator : public Engine::Component {
+public:
+    int frames = 0;
+
+protected:
+    void OnFrame() override {
+        if (++frames == 5) {
+            std::raise(SIGTERM);
+        }
+    }
 };
 
 class ApplicationTest : public ::testing::Test {
@@ -144,6 +158,20 @@ TEST_F(ApplicationTest, TeardownWithoutAQuitStillDeliversIt) {
         EXPECT_TRUE(journal.empty());
     }
     EXPECT_EQ(journal, std::vector<std::string>{"quit"});
+    Engine::PreferenceStore reopened(profile.Path() / "profile");
+    EXPECT_EQ(reopened.GetInt("quits"), 1);
+}
+
+TEST_F(ApplicationTest, ATerminationSignalEndsAHeadlessRunAsAQuit) {
+    {
+        Application application(Headless());
+        application.LoadScene([this](Engine::Scene& scene, Application& host) {
+            NotesScene()(scene, host);
+            scene.CreateObject("Terminator").AddComponent<Terminator>();
+        });
+        EXPECT_EQ(application.Run(10.0), 5);
+        EXPECT_EQ(journal, std::vector<std::string>{"quit"});
+    }
     Engine::PreferenceStore reopened(profile.Path() / "profile");
     EXPECT_EQ(reopened.GetInt("quits"), 1);
 }
