@@ -92,7 +92,7 @@ void BuildSamples(Scene& scene, SceneObject& panel) {
         const BigRational amount(sample);
         auto& row = Box(scene, "Sample" + std::to_string(index++), panel, 24, y, 432, 44);
         Picture(row, "RoundedRect", RowTint);
-        Text(Box(scene, "Amount", row.GetSceneObject(), 16, 0, 260, 44), amount.ToString(), 17, Soft);
+        Text(Box(scene, "Amount", row.GetSceneObject(), 16, 0, 300, 44), amount.ToString(), 17, Soft);
         Text(Box(scene, "Money", row.GetSceneObject(), 276, 0, 140, 44), GetMoneyString(amount), 21, Ink, true,
              HorizontalAlignment::Right);
         y += 52.0f;
