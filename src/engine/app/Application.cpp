@@ -58,6 +58,10 @@ Application::Application(ApplicationOptions chosen)
     Screen::SetSize(display->InputViewport().OutputSize());
     notificationSubscription =
         events.Application.Subscribe([this](AppNotification notification) { OnApplicationNotification(notification); });
+    resizeSubscription = events.Resized.Subscribe([this](Vector2) { redrawNeeded = true; });
+    if (!IsHeadless()) {
+        SDL_AddEventWatch(&Application::WatchEvent, this);
+    }
     if (options.haptics == HapticsMode::Desktop) {
         previousHaptics = Haptics::SetBackend(std::make_unique<DesktopHapticsBackend>());
         hapticsReplaced = true;
@@ -72,6 +76,10 @@ Application::~Application() {
         Log::Exception(error, "quit");
     }
     events.Application.Unsubscribe(notificationSubscription);
+    events.Resized.Unsubscribe(resizeSubscription);
+    if (!IsHeadless()) {
+        SDL_DelEventWatch(&Application::WatchEvent, this);
+    }
     // The scene goes first, with its components' last notifications; then what they used.
     interface.reset();
     runtime.reset();
@@ -171,10 +179,21 @@ bool Application::RunFrame() {
         }
     }
     runtime->RunFrame();
-    if (options.drawEveryFrame) {
+    if (options.drawEveryFrame && (redrawNeeded || interface->GetDrawList() != presented)) {
         Draw();
+        presented = interface->GetDrawList();
+        redrawNeeded = false;
+        ++drawnFrames;
     }
     return !quitRequested;
+}
+
+int Application::WatchEvent(void* self, SDL_Event* event) {
+    // An uncovered window may have lost what it showed (the platform's events do not report this one).
+    if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_EXPOSED) {
+        static_cast<Application*>(self)->redrawNeeded = true;
+    }
+    return 0;
 }
 
 void Application::Draw() {

@@ -4,6 +4,7 @@
 #include "engine/events/Event.hpp"
 #include "engine/platform/IDisplay.hpp"
 #include "engine/platform/PlatformEvents.hpp"
+#include "engine/render/DrawList.hpp"
 #include "engine/render/Image.hpp"
 #include "engine/time/FramePacer.hpp"
 #include "engine/time/ManualClock.hpp"
@@ -12,6 +13,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+union SDL_Event;
 
 namespace Engine {
 
@@ -50,8 +53,12 @@ public:
     // waiting and the simulated clock moves one frame interval before each, and an interrupt or termination
     // signal ends the run as a quit (in a window SDL makes them its quit event). Returns the frames run.
     std::int64_t Run(std::optional<double> seconds = std::nullopt);
-    // One frame: events, the runtime's frame, drawing. False (and nothing run) once a quit has come.
+    // One frame: events, the runtime's frame, drawing. False (and nothing run) once a quit has come. A frame
+    // that would draw exactly what is on show already is not drawn again, unless the output was resized or
+    // uncovered since.
     bool RunFrame();
+    // Frames drawn to the output so far (pictures taken aside).
+    std::int64_t GetDrawnFrameCount() const { return drawnFrames; }
 
     // Ends Run after the current frame, as closing the window does.
     void RequestQuit() { quitRequested = true; }
@@ -83,6 +90,7 @@ private:
     void CloseAudio();
     void OnApplicationNotification(AppNotification notification);
     void Draw();
+    static int WatchEvent(void* self, SDL_Event* event);
     void AdvanceSimulation();
     void WaitForNextFrame();
 
@@ -95,6 +103,11 @@ private:
     std::unique_ptr<Runtime> runtime;
     std::unique_ptr<InterfaceSystem> interface;
     SubscriptionId notificationSubscription = 0;
+    SubscriptionId resizeSubscription = 0;
+    // What the output shows, and whether it must be drawn again anyway.
+    DrawList presented;
+    bool redrawNeeded = true;
+    std::int64_t drawnFrames = 0;
     FramePacer pacer;
     ManualAudioOutput* manualAudio = nullptr;
     bool audioOpened = false;

@@ -50,7 +50,8 @@ struct ApplicationOptions {
     int frameRate = 60;
     // Colour behind the interface (what shows where no canvas draws).
     Color background = Color::FromBytes(24, 22, 30);
-    // Whether every frame is drawn; when off (tests), a frame is drawn only when a picture of it is asked for.
+    // Whether frames are drawn as they run; when off (tests), a frame is drawn only when a picture of it is asked
+    // for.
     bool drawEveryFrame = true;
 };
 

@@ -274,6 +274,21 @@ TEST_F(ApplicationTest, FramesArePicturedWithBarsAroundTheCanvas) {
     EXPECT_FALSE(application.SaveFrame(profile.Path() / "missing" / "frame.png"));
 }
 
+TEST_F(ApplicationTest, AnUnchangedFrameIsNotDrawnAgainUnlessTheOutputChanged) {
+    Application application(Headless());
+    application.LoadScene(TestScenes::SampleInterface::Build);
+    application.Run(0.2);
+    EXPECT_EQ(application.GetDrawnFrameCount(), 1);
+    application.GetScene().Find("Ui/Cover")->SetActive(true);
+    application.Run(0.2);
+    EXPECT_EQ(application.GetDrawnFrameCount(), 2);
+    application.GetEvents().Resized.Raise({540, 960});
+    application.RunFrame();
+    EXPECT_EQ(application.GetDrawnFrameCount(), 3);
+    application.RunFrame();
+    EXPECT_EQ(application.GetDrawnFrameCount(), 3);
+}
+
 // A real window on SDL's dummy video driver (no display needed), on the real clock.
 TEST_F(ApplicationTest, AWindowPlaysOnTheRealClockUntilItsTimeIsUp) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
