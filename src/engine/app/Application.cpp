@@ -180,10 +180,7 @@ bool Application::RunFrame() {
     }
     runtime->RunFrame();
     if (options.drawEveryFrame && (redrawNeeded || interface->GetDrawList() != presented)) {
-        Draw();
-        presented = interface->GetDrawList();
-        redrawNeeded = false;
-        ++drawnFrames;
+        DrawFrame();
     }
     return !quitRequested;
 }
@@ -196,10 +193,13 @@ int Application::WatchEvent(void* self, SDL_Event* event) {
     return 0;
 }
 
-void Application::Draw() {
+void Application::DrawFrame() {
     display->BeginFrame(options.background);
     display->GetRenderer().Draw(interface->GetDrawList());
     display->Present();
+    presented = interface->GetDrawList();
+    redrawNeeded = false;
+    ++drawnFrames;
 }
 
 std::int64_t Application::Run(std::optional<double> seconds) {

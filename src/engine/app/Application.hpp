@@ -57,6 +57,8 @@ public:
     // that would draw exactly what is on show already is not drawn again, unless the output was resized or
     // uncovered since.
     bool RunFrame();
+    // Draws the last frame's interface to the output now, changed or not (RunFrame draws a changed one itself).
+    void DrawFrame();
     // Frames drawn to the output so far (pictures taken aside).
     std::int64_t GetDrawnFrameCount() const { return drawnFrames; }
 
@@ -89,7 +91,6 @@ private:
     void OpenAudio();
     void CloseAudio();
     void OnApplicationNotification(AppNotification notification);
-    void Draw();
     static int WatchEvent(void* self, SDL_Event* event);
     void AdvanceSimulation();
     void WaitForNextFrame();
