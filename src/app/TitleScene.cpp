@@ -35,7 +35,7 @@ void RegisterSprites() {
         StandardSprites::Register(sprites, FontLibrary::Shared());
     }
     if (!sprites.Contains("TitleBackground")) {
-        sprites.Add(GeneratedArt::Gradient("TitleBackground", 8, 96, Color::FromBytes(255, 222, 184),
+        sprites.Add(GeneratedArt::Gradient("TitleBackground", 540, 960, Color::FromBytes(255, 222, 184),
                                            Color::FromBytes(206, 232, 255)));
     }
 }
