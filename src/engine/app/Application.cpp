@@ -59,14 +59,15 @@ Application::Application(ApplicationOptions chosen)
     notificationSubscription =
         events.Application.Subscribe([this](AppNotification notification) { OnApplicationNotification(notification); });
     resizeSubscription = events.Resized.Subscribe([this](Vector2) { redrawNeeded = true; });
-    if (!IsHeadless()) {
-        SDL_AddEventWatch(&Application::WatchEvent, this);
-    }
+    OpenAudio();
     if (options.haptics == HapticsMode::Desktop) {
         previousHaptics = Haptics::SetBackend(std::make_unique<DesktopHapticsBackend>());
         hapticsReplaced = true;
     }
-    OpenAudio();
+    // Last: nothing after it can fail and leave SDL holding a pointer to a half-made application.
+    if (!IsHeadless()) {
+        SDL_AddEventWatch(&Application::WatchEvent, this);
+    }
 }
 
 Application::~Application() {
