@@ -11,10 +11,12 @@
 #include "engine/scene/Runtime.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/ui/InterfaceSystem.hpp"
+#include "engine/ui/OnScreenKeyboard.hpp"
 #include "engine/ui/Screen.hpp"
 
 #include <SDL2/SDL.h>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -211,6 +213,24 @@ TEST_F(ApplicationTest, MouseInputOfTheOutputClicksThroughTheLetterbox) {
     EXPECT_EQ(counter.clicks, 0);
     click(270 + 140, 80);
     EXPECT_EQ(counter.clicks, 1);
+}
+
+TEST_F(ApplicationTest, TypedDigitsAndEnterReachTheOpenNumberPad) {
+    Application application(Headless());
+    Engine::KeyboardOptions pad;
+    pad.layout = Engine::KeyboardLayout::NumberPad;
+    const auto keyboard = Engine::OnScreenKeyboard::Open("", pad);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof(text.text.text), "%s", "4a2");
+    Send(application, text);
+    SDL_Event enter{};
+    enter.type = SDL_KEYDOWN;
+    enter.key.keysym.sym = SDLK_RETURN;
+    Send(application, enter);
+    application.RunFrame();
+    EXPECT_EQ(keyboard->Text(), "42");
+    EXPECT_EQ(keyboard->Status(), Engine::KeyboardStatus::Done);
 }
 
 TEST_F(ApplicationTest, TheScreenSizeComesBackAfterwards) {
