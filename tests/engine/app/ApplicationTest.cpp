@@ -326,4 +326,18 @@ TEST_F(ApplicationTest, AWindowPlaysOnTheRealClockUntilItsTimeIsUp) {
     EXPECT_EQ(journal, std::vector<std::string>{"quit"});
 }
 
+TEST_F(ApplicationTest, AMinimisedWindowRunsNoFramesUntilItIsRestored) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ApplicationOptions options = Headless();
+    options.display = Engine::DisplayMode::Window;
+    Application application(options);
+    application.LoadScene(NotesScene());
+    application.RunFrame(); // takes the window's own first events (it was shown)
+    Send(application, WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    EXPECT_EQ(application.Run(0.3), 0);
+    Send(application, WindowEvent(SDL_WINDOWEVENT_RESTORED));
+    EXPECT_GE(application.Run(0.1), 1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"pause", "resume"}));
+}
+
 } // namespace
