@@ -8,6 +8,7 @@
 #include "engine/log/Log.hpp"
 #include "engine/platform/ApplicationForwarder.hpp"
 #include "engine/platform/HeadlessDisplay.hpp"
+#include "engine/platform/SdlHints.hpp"
 #include "engine/prefs/PreferenceStore.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/Runtime.hpp"
@@ -20,7 +21,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
+#include <stdexcept>
 #include <thread>
 
 namespace Engine {
@@ -31,6 +34,13 @@ std::unique_ptr<IDisplay> MakeDisplay(const ApplicationOptions& options) {
     if (options.display == DisplayMode::Headless) {
         return std::make_unique<HeadlessDisplay>(std::clamp(options.headlessWidth, 1, 8192),
                                                  std::clamp(options.headlessHeight, 1, 8192));
+    }
+    // Without a display SDL would fall back to an invisible window that plays until it is killed.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == nullptr || driver[0] == '\0') &&
+        SdlHints::ChooseVideoDriver(nullptr, std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY")) == "offscreen") {
+        throw std::runtime_error("there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY "
+                                 "is set); run with --headless, or choose a driver with SDL_VIDEODRIVER");
     }
     return std::make_unique<Window>(options.window);
 }

@@ -37,7 +37,8 @@ class Application {
 public:
     using SceneBuilder = std::function<void(Scene&, Application&)>;
 
-    // Throws std::runtime_error when the window cannot be made.
+    // Throws std::runtime_error when the window cannot be made, or when there is no display for it and no
+    // video driver was chosen through SDL_VIDEODRIVER.
     explicit Application(ApplicationOptions options = {});
     // Delivers the quit notification if that has not happened yet, then tears down: the scene first, the
     // preference store (which writes what is unwritten) after it.

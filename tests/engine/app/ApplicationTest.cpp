@@ -19,7 +19,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <initializer_list>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -324,6 +327,56 @@ TEST_F(ApplicationTest, AWindowPlaysOnTheRealClockUntilItsTimeIsUp) {
         EXPECT_GE(application.GetRuntime().GetClock().Now(), 0.1);
     }
     EXPECT_EQ(journal, std::vector<std::string>{"quit"});
+}
+
+// Sets environment variables for its life and puts the old values back.
+class ScopedEnvironment {
+public:
+    explicit ScopedEnvironment(std::initializer_list<std::pair<const char*, const char*>> values) {
+        for (const auto& [name, value] : values) {
+            const char* old = std::getenv(name);
+            saved.push_back({name, old != nullptr, old != nullptr ? old : ""});
+            if (value != nullptr) {
+                setenv(name, value, 1);
+            } else {
+                unsetenv(name);
+            }
+        }
+    }
+    ~ScopedEnvironment() {
+        for (const Saved& entry : saved) {
+            if (entry.set) {
+                setenv(entry.name, entry.value.c_str(), 1);
+            } else {
+                unsetenv(entry.name);
+            }
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    struct Saved {
+        const char* name;
+        bool set;
+        std::string value;
+    };
+    std::vector<Saved> saved;
+};
+
+TEST_F(ApplicationTest, AWindowWithoutADisplayIsRefusedRatherThanPlayedUnseen) {
+    ScopedEnvironment environment{{"SDL_VIDEODRIVER", nullptr}, {"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}};
+    ApplicationOptions options = Headless();
+    options.display = Engine::DisplayMode::Window;
+    try {
+        Application application(options);
+        ADD_FAILURE() << "a window without a display";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("run with --headless"), std::string::npos) << error.what();
+    }
+    // The headless application needs no display.
+    options.display = Engine::DisplayMode::Headless;
+    EXPECT_NO_THROW(Application{options});
 }
 
 TEST_F(ApplicationTest, AMinimisedWindowRunsNoFramesUntilItIsRestored) {
