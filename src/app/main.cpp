@@ -1,15 +1,49 @@
-#include "game/money/BigRational.hpp"
-#include "game/money/MoneyString.hpp"
+#include "TitleScene.hpp"
+#include "engine/app/Application.hpp"
+#include "engine/app/CommandLine.hpp"
 
 #include <cstdio>
+#include <exception>
 
-// Until the game's window exists, the program shows how a few amounts read in the game's money text.
-int main() {
-    const char* samples[] = {"0", "7.5", "999", "1500", "2750000", "123456789012", "98765432109876543210"};
-    std::puts("Brindlewood: money text of a few sample amounts");
-    for (const char* sample : samples) {
-        const Quelt::BigRational amount(sample);
-        std::printf("  %-22s -> %s\n", amount.ToString().c_str(), Quelt::GetMoneyString(amount).c_str());
+namespace {
+
+constexpr const char* ProgramName = "brindlewood";
+
+// The scene the program plays; the game's own scene builder takes its place here.
+const Engine::Application::SceneBuilder BuildScene = Quelt::TitleScene::Build;
+
+int Play(const Engine::CommandLine& line) {
+    Engine::Application application(line.options);
+    application.LoadScene(BuildScene);
+    application.Run(line.seconds);
+    if (!line.screenshot.empty()) {
+        if (!application.SaveFrame(line.screenshot)) {
+            std::fprintf(stderr, "%s: the screenshot %s could not be written\n", ProgramName,
+                         line.screenshot.string().c_str());
+            return 1;
+        }
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Engine::CommandLine line;
+    try {
+        line = Engine::CommandLine::Parse(argc, argv);
+    } catch (const Engine::CommandLine::Error& error) {
+        std::fprintf(stderr, "%s: %s\n\n%s", ProgramName, error.what(), Engine::CommandLine::Help(ProgramName).c_str());
+        return 2;
+    }
+    if (line.showHelp) {
+        std::fputs(Engine::CommandLine::Help(ProgramName).c_str(), stdout);
+        return 0;
+    }
+    try {
+        return Play(line);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", ProgramName, error.what());
+        return 1;
+    }
 }

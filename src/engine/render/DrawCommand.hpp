@@ -66,6 +66,9 @@ struct DrawCommand {
     std::uint32_t pointCount = 0;
     SpritePtr sprite;
     std::shared_ptr<const TextLayout> text;
+
+    // Sprites and layouts are immutable, so the same pointers draw the same pixels.
+    bool operator==(const DrawCommand&) const = default;
 };
 
 } // namespace Engine

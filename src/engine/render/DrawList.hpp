@@ -39,6 +39,9 @@ public:
     bool Empty() const { return commands.empty(); }
     int ClipDepth() const { return clipDepth; }
 
+    // Whether two lists draw the same frame (a window need not draw an unchanged frame again).
+    bool operator==(const DrawList&) const = default;
+
 private:
     std::vector<DrawCommand> commands;
     std::vector<Vector2> points;

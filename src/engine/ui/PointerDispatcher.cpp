@@ -155,8 +155,9 @@ void PointerDispatcher::Handle(Scene& scene, const PointerInput& input) {
     const Vector2 position{input.position.x, Canvas::ReferenceSize.y - input.position.y};
     switch (input.phase) {
     case PointerPhase::Down: {
-        const PointerButton button = input.button == 2   ? PointerButton::Right
-                                     : input.button == 1 ? PointerButton::Middle
+        // The platform numbers the buttons 0 primary, 1 secondary, 2 middle.
+        const PointerButton button = input.button == 1   ? PointerButton::Right
+                                     : input.button == 2 ? PointerButton::Middle
                                                          : PointerButton::Left;
         Press(scene, position, button);
         break;

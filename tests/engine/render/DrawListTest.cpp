@@ -29,6 +29,21 @@ TEST(DrawList, KeepsPaintingOrderAndPolylinePoints) {
     EXPECT_TRUE(list.Points().empty());
 }
 
+TEST(DrawList, ListsThatDrawTheSameCompareEqual) {
+    const auto build = [](Color color, Vector2 end) {
+        DrawList list;
+        list.FillRect({0, 0, 10, 10}, color);
+        const Vector2 points[] = {{0, 0}, end};
+        list.DrawPolyline(points, 2.0f, Color::Black());
+        return list;
+    };
+    EXPECT_EQ(build(Color::White(), {5, 5}), build(Color::White(), {5, 5}));
+    EXPECT_NE(build(Color::White(), {5, 5}), build(Color::Black(), {5, 5}));
+    // Only a point of the line differs.
+    EXPECT_NE(build(Color::White(), {5, 5}), build(Color::White(), {5, 6}));
+    EXPECT_NE(build(Color::White(), {5, 5}), DrawList());
+}
+
 TEST(DrawList, ClipsBalanceAndAStrayPopIsRefused) {
     LogCapture capture;
     DrawList list;

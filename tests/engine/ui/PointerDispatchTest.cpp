@@ -153,3 +153,23 @@ TEST_F(PointerDispatchTest, ATouchIsThePrimaryButtonAndPlatformPositionsAreFlipp
 }
 
 } // namespace
+
+TEST_F(PointerDispatchTest, PlatformButtonNumbersMapToTheirButtons) {
+    Target("Target", {100, 100});
+    const struct {
+        int platform;
+        Engine::PointerButton expected;
+    } cases[] = {
+        {0, Engine::PointerButton::Left}, {1, Engine::PointerButton::Right}, {2, Engine::PointerButton::Middle}};
+    for (const auto& entry : cases) {
+        Engine::PointerInput down;
+        down.phase = Engine::PointerPhase::Down;
+        down.position = {150, 960 - 150};
+        down.button = entry.platform;
+        interface.GetDispatcher().Handle(GetScene(), down);
+        EXPECT_EQ(interface.GetDispatcher().GetEventData().button, entry.expected) << entry.platform;
+        Engine::PointerInput up = down;
+        up.phase = Engine::PointerPhase::Up;
+        interface.GetDispatcher().Handle(GetScene(), up);
+    }
+}
