@@ -25,9 +25,12 @@ namespace {
 using Quelt::EndToEnd::GameSession;
 
 // The first-play tutorial is not part of the game yet: a document with it finished, at level 3
-// with the first job and a few points short of level 4.
+// with the first job, rested and fed, and a few points short of level 4.
 constexpr const char* SeedSave = R"({"metadata": {"version": 1}, "content": {"core_tutorial_finished": true,
-    "level": 3, "experience": 620, "current_job": "dishwasher"}})";
+    "level": 3, "experience": 320, "current_job": "dishwasher",
+    "health": {"CurrentValue": 100, "MinValue": 0, "MaxValue": 100},
+    "energy": {"CurrentValue": 100, "MinValue": 0, "MaxValue": 100},
+    "hunger": {"CurrentValue": 100, "MinValue": 0, "MaxValue": 100}}})";
 
 class GamePlayThroughTest : public ::testing::Test {
 protected:
@@ -80,22 +83,21 @@ TEST_F(GamePlayThroughTest, AFirstStartPlaysToALevelUpAndARestartRestoresTheProg
         game->Settle();
         EXPECT_TRUE(game->SavePicture("work-screen.png"));
         auto& levelUp = *game->Hub().levelUpPopup;
-        // Rested enough for the shift (resting is another screen's story).
-        game->Rules().SetEnergy(50);
         for (int tap = 0; tap < 10 && !levelUp.IsOpen().value_or(false); ++tap) {
             ASSERT_TRUE(game->Click("Screens/WorkScreen/TapButton"));
             game->Settle(2.0);
         }
         ASSERT_TRUE(levelUp.IsOpen().value_or(false));
         EXPECT_EQ(game->State().Level, 4);
+        EXPECT_EQ(game->State().Energy.CurrentValue, 85); // three shifts
         game->Settle();
         EXPECT_TRUE(game->SavePicture("level-up-popup.png"));
         ASSERT_TRUE(game->Click("Popups/LevelUpPopup/Panel/Close"));
         game->Settle();
 
         money = game->Label("TopBar/Panel/Money/Amount");
-        // One newspaper round's pay.
-        EXPECT_EQ(money, "$5");
+        // Three newspaper rounds' pay.
+        EXPECT_EQ(money, "$15");
         level = game->State().Level;
         job = carrierJob->ID;
     }

@@ -95,6 +95,23 @@ TEST_F(GameManagerStartUpTest, ALaterLaunchStartsPlayAfterOneFrameAndTheDelay) {
     EXPECT_TRUE(HasSavingHandler());
 }
 
+TEST_F(GameManagerStartUpTest, AnEraseAndSceneReloadStartsAFreshGameWithoutAskingAgain) {
+    driver.GetPreferences().SetInt(GameManager::PrivacyPolicyPrefsKey, 1);
+    RunUntilPlayStarts();
+    Rules().MarkTutorialFinished();
+    Rules().GameState().SetLevel(6);
+    Manager().SaveData();
+    Manager().ClearSaveData();
+    driver.GetScene().Reload();
+    driver.RunFrames(3);
+    EXPECT_FALSE(ConsentOpen());
+    RunUntilPlayStarts();
+    EXPECT_EQ(Rules().GameState().Level, 1);
+    driver.RunFrame();
+    EXPECT_FALSE(LoadingShown());
+    EXPECT_TRUE(HasSavingHandler());
+}
+
 TEST_F(GameManagerStartUpTest, ClosingThePopupOtherwiseThanByAcceptingKeepsTheGameWaiting) {
     driver.RunFrames(2);
     ASSERT_TRUE(ConsentOpen());
