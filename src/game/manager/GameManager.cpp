@@ -46,7 +46,9 @@ Engine::Routine GameManager::StartUp() {
     if (loadingScreen) {
         loadingScreen->Hide();
     }
-    GetSceneObject().AddComponent<SavingHandler>().Setup(*saveSystem, *gameplay);
+    if (saveSystem && gameplay) {
+        GetSceneObject().AddComponent<SavingHandler>().Setup(*saveSystem, *gameplay);
+    }
 }
 
 void GameManager::AskForConsentIfNeeded() {

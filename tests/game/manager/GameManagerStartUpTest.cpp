@@ -8,6 +8,7 @@
 #include "game/manager/SavingHandler.hpp"
 #include "game/scene/GameScene.hpp"
 #include "game/ui/LoadingScreen.hpp"
+#include "game/ui/MainUI.hpp"
 #include "game/ui/PrivacyPolicyPopup.hpp"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ protected:
     bool LoadingShown() { return Loading().IsShown().value_or(false); }
     bool ConsentOpen() { return Consent().IsOpen().value_or(false); }
     double Now() { return driver.GetClock().Now(); }
+    Quelt::MainUI& Hub() { return driver.GetComponent<Quelt::MainUI>("Interface"); }
     bool HasSavingHandler() { return driver.FindComponent<Quelt::SavingHandler>("GameManager") != nullptr; }
 
     // Runs frames until play has started; returns the real time of that frame.
@@ -48,6 +50,7 @@ TEST_F(GameManagerStartUpTest, TheFirstFrameAppliesTheSettingsAndShowsTheLoading
     EXPECT_TRUE(LoadingShown());
     EXPECT_FALSE(ConsentOpen());
     EXPECT_FALSE(Rules().Started());
+    EXPECT_EQ(Hub().GetGameplay(), nullptr);
 }
 
 TEST_F(GameManagerStartUpTest, OnTheFirstLaunchPlayWaitsForTheConsent) {
@@ -85,6 +88,8 @@ TEST_F(GameManagerStartUpTest, ALaterLaunchStartsPlayAfterOneFrameAndTheDelay) {
     driver.RunFrame();
     const double firstFrame = Now();
     const double started = RunUntilPlayStarts();
+    // Starting play binds the interface to the rules object.
+    EXPECT_EQ(Hub().GetGameplay(), &Rules());
     EXPECT_FALSE(ConsentOpen());
     // The second frame comes one step after the first; the delay runs from there.
     const double delay = started - (firstFrame + driver.GetFrameSeconds());
