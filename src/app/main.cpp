@@ -1,4 +1,4 @@
-#include "TitleScene.hpp"
+#include "game/scene/GameScene.hpp"
 #include "engine/app/Application.hpp"
 #include "engine/app/CommandLine.hpp"
 
@@ -9,8 +9,8 @@ namespace {
 
 constexpr const char* ProgramName = "brindlewood";
 
-// The scene the program plays; the game's own scene builder takes its place here.
-const Engine::Application::SceneBuilder BuildScene = Quelt::TitleScene::Build;
+// The scene the program plays: the whole game.
+const Engine::Application::SceneBuilder BuildScene = Quelt::GameScene::Build;
 
 int Play(const Engine::CommandLine& line) {
     Engine::Application application(line.options);
