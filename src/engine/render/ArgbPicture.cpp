@@ -35,8 +35,17 @@ void ArgbPicture::Modulate(Color tint) {
     }
 }
 
-bool ArgbPicture::Opaque() const {
-    return std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t pixel) { return pixel >> 24U == 0xFFU; });
+bool ArgbPicture::Opaque(int x, int y, int w, int h) const {
+    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > width || y + h > height) {
+        return false;
+    }
+    for (int row = y; row < y + h; ++row) {
+        const std::uint32_t* start = pixels.data() + static_cast<std::ptrdiff_t>(row) * width + x;
+        if (!std::all_of(start, start + w, [](std::uint32_t pixel) { return pixel >> 24U == 0xFFU; })) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace Engine

@@ -26,8 +26,10 @@ public:
     // Multiplies every channel by the tint the way SDL's software blending modulates a tinted copy, so a
     // picture tinted here and drawn plain looks as the plain one drawn tinted.
     void Modulate(Color tint);
-    // Every pixel fully opaque: such a picture can be copied instead of blended.
-    bool Opaque() const;
+    // Every pixel of the rectangle fully opaque (an empty or outside one is not): such a part can be copied
+    // instead of blended.
+    bool Opaque(int x, int y, int w, int h) const;
+    bool Opaque() const { return Opaque(0, 0, width, height); }
 
 private:
     int width = 0;

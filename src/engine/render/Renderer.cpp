@@ -220,7 +220,11 @@ const TextureCache::Entry* Renderer::ScaledTexture(const Sprite& sprite, int wid
         if (texture == nullptr) {
             return nullptr;
         }
-        return &spriteTextures.Insert(key, {texture, frame, 0, 0, picture.Opaque(), baked != white, area});
+        TextureCache::Entry entry{texture, frame, 0, 0, {}, baked != white, area};
+        if (picture.Opaque()) {
+            entry.opaque = {0, 0, width, height};
+        }
+        return &spriteTextures.Insert(key, entry);
     }
 }
 
@@ -240,15 +244,50 @@ const TextureCache::Entry* Renderer::SlicedTexture(const Sprite& sprite, const S
     if (texture == nullptr) {
         return nullptr;
     }
-    return &slicedTextures.Insert(key, {texture, frame, 0, 0, picture.Opaque(), true, area});
+    TextureCache::Entry entry{texture, frame, 0, 0, {}, true, area};
+    // Panels are mostly an opaque middle inside see-through corners and shadows.
+    const SliceLayout::Box middle = layout.Middle();
+    if (picture.Opaque()) {
+        entry.opaque = {0, 0, picture.Width(), picture.Height()};
+    } else if (picture.Opaque(middle.x, middle.y, middle.w, middle.h)) {
+        entry.opaque = {middle.x, middle.y, middle.w, middle.h};
+    }
+    return &slicedTextures.Insert(key, entry);
 }
 
 void Renderer::CopyEntry(const TextureCache::Entry& entry, Color tint, const SDL_Rect* source, const SDL_Rect& target) {
     const Color drawn = entry.tintBaked ? Color::White() : tint;
     Tint(entry.texture, drawn);
-    const bool blended = !entry.opaque || ToColorByte(drawn.a) < 255;
-    SDL_SetTextureBlendMode(entry.texture, blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer, entry.texture, source, &target);
+    const TextureCache::Part& opaque = entry.opaque;
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(entry.texture, nullptr, nullptr, &width, &height);
+    const bool solid = ToColorByte(drawn.a) == 255 && opaque.width > 0 && opaque.height > 0;
+    const bool whole = solid && opaque.width == width && opaque.height == height;
+    // A part is copied apart only from a whole picture drawn one to one.
+    const bool apart = solid && !whole && source == nullptr && target.w == width && target.h == height;
+    SDL_SetTextureBlendMode(entry.texture, whole ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (!apart) {
+        SDL_RenderCopy(renderer, entry.texture, source, &target);
+        return;
+    }
+    // The bands around the opaque part are blended: above, below, left and right of it.
+    const int right = opaque.x + opaque.width;
+    const int bottom = opaque.y + opaque.height;
+    const SDL_Rect bands[4] = {{0, 0, width, opaque.y},
+                               {0, bottom, width, height - bottom},
+                               {0, opaque.y, opaque.x, opaque.height},
+                               {right, opaque.y, width - right, opaque.height}};
+    for (const SDL_Rect& band : bands) {
+        if (band.w > 0 && band.h > 0) {
+            const SDL_Rect to{target.x + band.x, target.y + band.y, band.w, band.h};
+            SDL_RenderCopy(renderer, entry.texture, &band, &to);
+        }
+    }
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect middle{opaque.x, opaque.y, opaque.width, opaque.height};
+    const SDL_Rect to{target.x + opaque.x, target.y + opaque.y, opaque.width, opaque.height};
+    SDL_RenderCopy(renderer, entry.texture, &middle, &to);
 }
 
 SDL_Texture* Renderer::NativeTexture(const Sprite& sprite) {

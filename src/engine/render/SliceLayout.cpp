@@ -44,6 +44,10 @@ std::uint64_t SliceLayout::Shape() const {
            field(targetY[1] - targetY[0]) << 32U | field(targetY[2] - targetY[0]) << 48U;
 }
 
+SliceLayout::Box SliceLayout::Middle() const {
+    return {targetX[1] - targetX[0], targetY[1] - targetY[0], targetX[2] - targetX[1], targetY[2] - targetY[1]};
+}
+
 ArgbPicture SliceLayout::Compose(const ArgbPicture& source) const {
     ArgbPicture result(std::max(Width(), 0), std::max(Height(), 0));
     if (result.Empty() || source.Empty()) {

@@ -12,6 +12,10 @@ namespace Engine {
 // whole output pixels so the pieces meet without seams. Borders wider than the target shrink together.
 class SliceLayout {
 public:
+    struct Box {
+        int x, y, w, h;
+    };
+
     // borderScale is output pixels per sprite pixel of the borders.
     SliceLayout(const Sprite& sprite, float borderScale, const Rect& target);
 
@@ -24,12 +28,10 @@ public:
 
     // Calls draw(source, target) with SDL rectangles (x, y, w, h) for every piece that shows.
     template <class Draw> void ForEachPiece(Draw&& draw) const;
+    // The middle piece in the put-together picture: x, y, width, height.
+    Box Middle() const;
     // The pieces put together into one picture of Width() x Height(), from the sprite's own pixels.
     ArgbPicture Compose(const ArgbPicture& source) const;
-
-    struct Box {
-        int x, y, w, h;
-    };
 
 private:
     int sourceX[4];

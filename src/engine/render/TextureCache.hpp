@@ -23,13 +23,20 @@ public:
         std::uint64_t shape = 0;
         bool operator==(const Key&) const = default;
     };
+    struct Part {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
     struct Entry {
         SDL_Texture* texture = nullptr;
         std::uint64_t lastFrame = 0;
         int originX = 0;
         int originY = 0;
-        // Every pixel opaque: drawn without blending when not tinted see-through.
-        bool opaque = false;
+        // A part whose pixels are all opaque (the whole picture, a middle or none): copied without blending
+        // when the picture is not tinted see-through.
+        Part opaque{};
         // The tint is in the pixels: drawn untinted.
         bool tintBaked = false;
         std::size_t area = 0;
