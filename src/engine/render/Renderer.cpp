@@ -35,6 +35,12 @@ void Tint(SDL_Texture* texture, Color color) {
     SDL_SetTextureAlphaMod(texture, c.a);
 }
 
+std::uint32_t TintKey(Color color) {
+    const SDL_Color c = ToSdl(color);
+    return static_cast<std::uint32_t>(c.r) << 24U | static_cast<std::uint32_t>(c.g) << 16U |
+           static_cast<std::uint32_t>(c.b) << 8U | c.a;
+}
+
 bool Finite(const Rect& rect) {
     return std::isfinite(rect.x) && std::isfinite(rect.y) && std::isfinite(rect.width) && std::isfinite(rect.height);
 }
@@ -47,6 +53,8 @@ Renderer::Renderer(SDL_Renderer* sdlRenderer, FontLibrary& fontLibrary)
     int height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
     SetViewport(CanvasViewport(static_cast<float>(width), static_cast<float>(height)));
+    SDL_RendererInfo info{};
+    drawsInSoftware = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Renderer::~Renderer() = default;
@@ -57,6 +65,7 @@ void Renderer::SetViewport(const CanvasViewport& newViewport) {
         spriteTextures.Clear();
         textTextures.Clear();
         lineTextures.Clear();
+        slicedTextures.Clear();
         roundedSprites.clear();
         circleSprites.clear();
     }
@@ -114,10 +123,8 @@ void Renderer::Draw(const DrawList& list) {
                 FillRect(dst, command.color);
                 break;
             }
-            const Sprite& sprite = RoundedSprite(radius);
-            Tint(NativeTexture(sprite), command.color);
             // The fill's sprite is made at output pixels already.
-            DrawSliced(sprite, 1.0f / viewport.Scale(), dst);
+            DrawSliced(RoundedSprite(radius), 1.0f / viewport.Scale(), dst, command.color);
             break;
         }
         case DrawCommandType::FillCircle: {
@@ -125,10 +132,11 @@ void Renderer::Draw(const DrawList& list) {
             const int diameter = std::clamp(RoundToPixel(dst.width), 1, MaxTextureSize);
             // Circles are drawn exactly up to a size; bigger ones are scaled from the biggest.
             const Sprite& sprite = CircleSprite(std::min(diameter, MaxExactCircle));
-            SDL_Texture* texture = ScaledTexture(sprite, diameter, diameter);
-            Tint(texture, command.color);
-            const SDL_Rect target{RoundToPixel(dst.x), RoundToPixel(dst.y), diameter, diameter};
-            SDL_RenderCopy(renderer, texture, nullptr, &target);
+            const TextureCache::Entry* entry = ScaledTexture(sprite, diameter, diameter, command.color);
+            if (entry != nullptr) {
+                CopyEntry(*entry, command.color, nullptr,
+                          {RoundToPixel(dst.x), RoundToPixel(dst.y), diameter, diameter});
+            }
             break;
         }
         case DrawCommandType::Sprite:
@@ -153,6 +161,7 @@ void Renderer::EndFrame() {
     if (frame > SpriteKeepFrames && frame % 30 == 0) {
         spriteTextures.EvictUnusedSince(frame - SpriteKeepFrames);
         nativeTextures.EvictUnusedSince(frame - SpriteKeepFrames);
+        slicedTextures.EvictUnusedSince(frame - SpriteKeepFrames);
     }
     if (frame > TextKeepFrames) {
         textTextures.EvictUnusedSince(frame - TextKeepFrames);
@@ -162,24 +171,26 @@ void Renderer::EndFrame() {
 }
 
 Renderer::Stats Renderer::GetStats() const {
-    return {spriteTextures.Size() + nativeTextures.Size(), textTextures.Size(), lineTextures.Size(), made};
+    return {spriteTextures.Size() + nativeTextures.Size() + slicedTextures.Size(), textTextures.Size(),
+            lineTextures.Size(), made, slicedTextures.Area()};
 }
 
 SDL_Texture* Renderer::MakeTexture(const Image& image) {
-    const int width = std::max(image.Width(), 1);
-    const int height = std::max(image.Height(), 1);
+    // The renderer's own pixel order, so drawing blends without converting.
+    return MakeTexture(ArgbPicture(image));
+}
+
+SDL_Texture* Renderer::MakeTexture(const ArgbPicture& picture) {
+    const int width = std::max(picture.Width(), 1);
+    const int height = std::max(picture.Height(), 1);
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture == nullptr) {
         Log::Error(std::string("A texture could not be made: ") + SDL_GetError(), "Renderer");
         return nullptr;
     }
-    if (!image.Empty()) {
-        // The renderer's own pixel order, so drawing blends without converting.
-        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, image.Bytes(), image.Pitch(), SDL_PIXELFORMAT_ARGB8888,
-                          pixels.data(), width * 4);
-        SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
+    if (!picture.Empty()) {
+        SDL_UpdateTexture(texture, nullptr, picture.Pixels(), picture.Pitch());
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -187,14 +198,96 @@ SDL_Texture* Renderer::MakeTexture(const Image& image) {
     return texture;
 }
 
-SDL_Texture* Renderer::ScaledTexture(const Sprite& sprite, int width, int height) {
-    const TextureCache::Key key{sprite.Id(), width, height};
-    if (TextureCache::Entry* entry = spriteTextures.Find(key, frame)) {
-        return entry->texture;
+const TextureCache::Entry* Renderer::ScaledTexture(const Sprite& sprite, int width, int height, Color tint) {
+    const std::uint32_t white = TintKey(Color::White());
+    std::uint32_t baked = drawsInSoftware ? TintKey(tint) : white;
+    const std::size_t area = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    for (;;) {
+        const TextureCache::Key key{sprite.Id(), width, height, baked, 0};
+        if (TextureCache::Entry* entry = spriteTextures.Find(key, frame)) {
+            return entry;
+        }
+        // Tinted copies are kept within the budget; past it the plain picture is tinted as it is drawn.
+        if (baked != white && !spriteTextures.MakeRoom(area, BakedPixelBudget, frame)) {
+            baked = white;
+            continue;
+        }
+        ArgbPicture picture(sprite.Pixels().Resized(width, height));
+        if (baked != white) {
+            picture.Modulate(tint);
+        }
+        SDL_Texture* texture = MakeTexture(picture);
+        if (texture == nullptr) {
+            return nullptr;
+        }
+        TextureCache::Entry entry{texture, frame, 0, 0, {}, baked != white, area};
+        if (picture.Opaque()) {
+            entry.opaque = {0, 0, width, height};
+        }
+        return &spriteTextures.Insert(key, entry);
     }
-    SDL_Texture* texture = MakeTexture(sprite.Pixels().Resized(width, height));
-    spriteTextures.Insert(key, {texture, frame, 0, 0});
-    return texture;
+}
+
+const TextureCache::Entry* Renderer::SlicedTexture(const Sprite& sprite, const SliceLayout& layout, Color tint) {
+    const TextureCache::Key key{sprite.Id(), layout.Width(), layout.Height(), TintKey(tint), layout.Shape()};
+    if (TextureCache::Entry* entry = slicedTextures.Find(key, frame)) {
+        return entry;
+    }
+    const std::size_t area = static_cast<std::size_t>(layout.Width()) * static_cast<std::size_t>(layout.Height());
+    if (layout.Width() > MaxTextureSize || layout.Height() > MaxTextureSize ||
+        !slicedTextures.MakeRoom(area, BakedPixelBudget, frame)) {
+        return nullptr;
+    }
+    ArgbPicture picture = layout.Compose(ArgbPicture(sprite.Pixels()));
+    picture.Modulate(tint);
+    SDL_Texture* texture = MakeTexture(picture);
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    TextureCache::Entry entry{texture, frame, 0, 0, {}, true, area};
+    // Panels are mostly an opaque middle inside see-through corners and shadows.
+    const SliceLayout::Box middle = layout.Middle();
+    if (picture.Opaque()) {
+        entry.opaque = {0, 0, picture.Width(), picture.Height()};
+    } else if (picture.Opaque(middle.x, middle.y, middle.w, middle.h)) {
+        entry.opaque = {middle.x, middle.y, middle.w, middle.h};
+    }
+    return &slicedTextures.Insert(key, entry);
+}
+
+void Renderer::CopyEntry(const TextureCache::Entry& entry, Color tint, const SDL_Rect* source, const SDL_Rect& target) {
+    const Color drawn = entry.tintBaked ? Color::White() : tint;
+    Tint(entry.texture, drawn);
+    const TextureCache::Part& opaque = entry.opaque;
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(entry.texture, nullptr, nullptr, &width, &height);
+    const bool solid = ToColorByte(drawn.a) == 255 && opaque.width > 0 && opaque.height > 0;
+    const bool whole = solid && opaque.width == width && opaque.height == height;
+    // A part is copied apart only from a whole picture drawn one to one.
+    const bool apart = solid && !whole && source == nullptr && target.w == width && target.h == height;
+    SDL_SetTextureBlendMode(entry.texture, whole ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (!apart) {
+        SDL_RenderCopy(renderer, entry.texture, source, &target);
+        return;
+    }
+    // The bands around the opaque part are blended: above, below, left and right of it.
+    const int right = opaque.x + opaque.width;
+    const int bottom = opaque.y + opaque.height;
+    const SDL_Rect bands[4] = {{0, 0, width, opaque.y},
+                               {0, bottom, width, height - bottom},
+                               {0, opaque.y, opaque.x, opaque.height},
+                               {right, opaque.y, width - right, opaque.height}};
+    for (const SDL_Rect& band : bands) {
+        if (band.w > 0 && band.h > 0) {
+            const SDL_Rect to{target.x + band.x, target.y + band.y, band.w, band.h};
+            SDL_RenderCopy(renderer, entry.texture, &band, &to);
+        }
+    }
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect middle{opaque.x, opaque.y, opaque.width, opaque.height};
+    const SDL_Rect to{target.x + opaque.x, target.y + opaque.y, opaque.width, opaque.height};
+    SDL_RenderCopy(renderer, entry.texture, &middle, &to);
 }
 
 SDL_Texture* Renderer::NativeTexture(const Sprite& sprite) {
@@ -285,22 +378,25 @@ void Renderer::DrawSprite(const DrawCommand& command) {
         PushClip(part);
     }
     if (command.sliced && command.sprite->Borders().Any()) {
-        Tint(NativeTexture(*command.sprite), command.color);
-        DrawSliced(*command.sprite, command.borderScale, dst);
+        DrawSliced(*command.sprite, command.borderScale, dst, command.color);
     } else {
         const Rect& uv = command.uv;
         const float uvWidth = std::clamp(std::isfinite(uv.width) ? uv.width : 1.0f, 1e-3f, 1.0f);
         const float uvHeight = std::clamp(std::isfinite(uv.height) ? uv.height : 1.0f, 1e-3f, 1.0f);
         const int fullWidth = std::clamp(RoundToPixel(dst.width / uvWidth), 1, MaxTextureSize);
         const int fullHeight = std::clamp(RoundToPixel(dst.height / uvHeight), 1, MaxTextureSize);
-        SDL_Texture* texture = ScaledTexture(*command.sprite, fullWidth, fullHeight);
-        if (texture == nullptr) {
+        const bool radial = command.fill.method == FillMethod::Radial360 && amount < 1.0f;
+        // The fan is tinted through its vertices.
+        const TextureCache::Entry* entry =
+            ScaledTexture(*command.sprite, fullWidth, fullHeight, radial ? Color::White() : command.color);
+        if (entry == nullptr) {
             return;
         }
-        if (command.fill.method == FillMethod::Radial360 && amount < 1.0f) {
+        SDL_Texture* texture = entry->texture;
+        if (radial) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
             DrawRadial(command, texture, dst);
         } else {
-            Tint(texture, command.color);
             const SDL_Rect source{RoundToPixel(std::clamp(uv.x, 0.0f, 1.0f) * fullWidth),
                                   RoundToPixel(std::clamp(uv.y, 0.0f, 1.0f) * fullHeight), width, height};
             const bool turned = std::abs(command.rotation) > 1e-3f || command.flipX || command.flipY;
@@ -308,12 +404,13 @@ void Renderer::DrawSprite(const DrawCommand& command) {
                 const SDL_FRect target{dst.x, dst.y, dst.width, dst.height};
                 const SDL_FPoint centre{dst.width * command.pivot.x, dst.height * command.pivot.y};
                 const int flip = (command.flipX ? SDL_FLIP_HORIZONTAL : 0) | (command.flipY ? SDL_FLIP_VERTICAL : 0);
+                Tint(texture, entry->tintBaked ? Color::White() : command.color);
+                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
                 SDL_RenderCopyExF(renderer, texture, &source, &target, command.rotation, &centre,
                                   static_cast<SDL_RendererFlip>(flip));
             } else {
                 // Whole pixels: the pre-scaled texture lands one to one, as sharp as it was made.
-                const SDL_Rect target{RoundToPixel(dst.x), RoundToPixel(dst.y), width, height};
-                SDL_RenderCopy(renderer, texture, &source, &target);
+                CopyEntry(*entry, command.color, &source, {RoundToPixel(dst.x), RoundToPixel(dst.y), width, height});
             }
         }
     }
@@ -322,41 +419,26 @@ void Renderer::DrawSprite(const DrawCommand& command) {
     }
 }
 
-void Renderer::DrawSliced(const Sprite& sprite, float borderScale, const Rect& dst) {
-    SDL_Texture* texture = NativeTexture(sprite);
-    const SliceBorders& b = sprite.Borders();
+void Renderer::DrawSliced(const Sprite& sprite, float borderScale, const Rect& dst, Color tint) {
     const float scale = std::isfinite(borderScale) ? std::max(borderScale, 0.0f) * viewport.Scale() : viewport.Scale();
-    float left = b.left * scale;
-    float right = b.right * scale;
-    float top = b.top * scale;
-    float bottom = b.bottom * scale;
-    // Borders wider than the rectangle shrink together.
-    if (left + right > dst.width && left + right > 0.0f) {
-        const float shrink = dst.width / (left + right);
-        left *= shrink;
-        right *= shrink;
+    const SliceLayout layout(sprite, scale, dst);
+    if (layout.Width() <= 0 || layout.Height() <= 0) {
+        return;
     }
-    if (top + bottom > dst.height && top + bottom > 0.0f) {
-        const float shrink = dst.height / (top + bottom);
-        top *= shrink;
-        bottom *= shrink;
-    }
-    const int sx[4] = {0, b.left, sprite.Width() - b.right, sprite.Width()};
-    const int sy[4] = {0, b.top, sprite.Height() - b.bottom, sprite.Height()};
-    // Whole-pixel edges so the pieces meet without seams.
-    const int dx[4] = {RoundToPixel(dst.x), RoundToPixel(dst.x + left), RoundToPixel(dst.XMax() - right),
-                       RoundToPixel(dst.XMax())};
-    const int dy[4] = {RoundToPixel(dst.y), RoundToPixel(dst.y + top), RoundToPixel(dst.YMax() - bottom),
-                       RoundToPixel(dst.YMax())};
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const SDL_Rect source{sx[column], sy[row], sx[column + 1] - sx[column], sy[row + 1] - sy[row]};
-            const SDL_Rect target{dx[column], dy[row], dx[column + 1] - dx[column], dy[row + 1] - dy[row]};
-            if (source.w > 0 && source.h > 0 && target.w > 0 && target.h > 0) {
-                SDL_RenderCopy(renderer, texture, &source, &target);
-            }
+    // In software one plain copy of the ready picture costs far less than nine tinted, stretched ones.
+    if (drawsInSoftware) {
+        if (const TextureCache::Entry* entry = SlicedTexture(sprite, layout, tint)) {
+            CopyEntry(*entry, tint, nullptr, {layout.X(), layout.Y(), layout.Width(), layout.Height()});
+            return;
         }
     }
+    SDL_Texture* texture = NativeTexture(sprite);
+    Tint(texture, tint);
+    layout.ForEachPiece([&](const SliceLayout::Box& s, const SliceLayout::Box& t) {
+        const SDL_Rect source{s.x, s.y, s.w, s.h};
+        const SDL_Rect target{t.x, t.y, t.w, t.h};
+        SDL_RenderCopy(renderer, texture, &source, &target);
+    });
 }
 
 void Renderer::DrawRadial(const DrawCommand& command, SDL_Texture* texture, const Rect& dst) {

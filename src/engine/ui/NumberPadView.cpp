@@ -47,9 +47,45 @@ RichTextLabel& Label(SceneObject& object, std::string_view text, float size, Col
 
 } // namespace
 
+NumberPadView::NumberPadView() {
+    LiveViews().push_back(this);
+}
+
+NumberPadView::NumberPadView(const NumberPadView& other)
+    : Component(other), panel(other.panel), display(other.display), keyboard(other.keyboard) {
+    LiveViews().push_back(this);
+}
+
+NumberPadView::~NumberPadView() {
+    std::erase(LiveViews(), this);
+}
+
+std::vector<NumberPadView*>& NumberPadView::LiveViews() {
+    static std::vector<NumberPadView*> views;
+    return views;
+}
+
+NumberPadView* NumberPadView::Find(Scene& scene) {
+    NumberPadView* found = nullptr;
+    for (NumberPadView* live : LiveViews()) {
+        // Only an active view is surely on an object of a scene, and two in one scene are found in the scene's
+        // order: in those rare cases the scene is searched.
+        if (!live->IsActiveAndEnabled()) {
+            return scene.FindObjectOfType<NumberPadView>(true);
+        }
+        if (&live->GetScene() == &scene) {
+            if (found != nullptr) {
+                return scene.FindObjectOfType<NumberPadView>(true);
+            }
+            found = live;
+        }
+    }
+    return found;
+}
+
 void NumberPadView::Sync(Scene& scene) {
     const auto keyboard = OnScreenKeyboard::Current();
-    NumberPadView* view = scene.FindObjectOfType<NumberPadView>(true);
+    NumberPadView* view = Find(scene);
     if (keyboard == nullptr) {
         if (view != nullptr) {
             view->Hide();

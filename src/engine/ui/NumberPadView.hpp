@@ -5,6 +5,7 @@
 #include "engine/scene/RuntimeField.hpp"
 
 #include <memory>
+#include <vector>
 
 namespace Engine {
 
@@ -17,6 +18,10 @@ class Scene;
 // keyboard unconfirmed. Built from the interface's own widgets on its own top canvas.
 class NumberPadView : public Component {
 public:
+    NumberPadView();
+    NumberPadView(const NumberPadView& other);
+    ~NumberPadView() override;
+
     // Shows the pad for the open keyboard (making it the first time), or hides it when none is open.
     static void Sync(Scene& scene);
 
@@ -33,6 +38,10 @@ private:
     void Build();
     void Refresh();
     void Press(int key);
+    // Every pad that exists, so the frame's sync finds its scene's without walking the scene.
+    static std::vector<NumberPadView*>& LiveViews();
+    // The scene's pad, as a search of the scene (inactive objects too) would find it.
+    static NumberPadView* Find(Scene& scene);
 
     Ref<SceneObject> panel;
     Ref<RichTextLabel> display;
