@@ -140,4 +140,22 @@ TEST_F(GamePlayThroughTest, TheSettingsHapticsSwitchSurvivesARestart) {
     EXPECT_FALSE(game->Hub().settingsPopup->hapticsToggle->GetIsOn());
 }
 
+TEST_F(GamePlayThroughTest, ATapWhileTheWorkActionRunsDoesNotRestartIt) {
+    auto game = Launch();
+    game->Driver().GetPreferences().SetString(Quelt::SaveSystem::GameSaveSystem::PrefsKey, SeedSave);
+    game->Driver().GetPreferences().SetInt(Quelt::GameManager::PrivacyPolicyPrefsKey, 1);
+    ASSERT_TRUE(game->RunUntilPlaying());
+    game->Settle(1.0);
+    ASSERT_TRUE(game->Click("BottomBar/Panel/Work"));
+    game->Settle();
+    const int energy = game->State().Energy.CurrentValue;
+    ASSERT_TRUE(game->Click("Screens/WorkScreen/TapButton"));
+    game->Settle(0.7);
+    // The running action covers its button, so the second tap reaches nothing.
+    EXPECT_FALSE(game->Click("Screens/WorkScreen/TapButton"));
+    game->Settle(1.0);
+    EXPECT_LT(game->State().Energy.CurrentValue, energy);
+    EXPECT_TRUE(game->Click("Screens/WorkScreen/TapButton"));
+}
+
 } // namespace

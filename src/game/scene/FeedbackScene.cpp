@@ -28,8 +28,8 @@ StatusWarnings& FeedbackScene::BuildFeedbackLabel(const SceneKit& kit, Engine::S
     return warnings;
 }
 
-ActionPerformUI& FeedbackScene::BuildActionOverlay(const SceneKit& kit, Engine::SceneObject& screens) {
-    Engine::SceneObject& object = kit.Fill("ActionOverlay", screens).GetSceneObject();
+ActionPerformUI& FeedbackScene::BuildActionOverlay(const SceneKit& kit, Engine::SceneObject& layer) {
+    Engine::SceneObject& object = kit.Fill("ActionOverlay", layer).GetSceneObject();
     auto& action = object.AddComponent<ActionPerformUI>();
     action.canvasGroup = &object.AddComponent<Engine::CanvasGroup>();
     // Swallows taps while an action runs; the canvas group lets them through otherwise.

@@ -14,7 +14,7 @@ class StatusWarnings;
 class FeedbackScene {
 public:
     static StatusWarnings& BuildFeedbackLabel(const SceneKit& kit, Engine::SceneObject& root);
-    static ActionPerformUI& BuildActionOverlay(const SceneKit& kit, Engine::SceneObject& screens);
+    static ActionPerformUI& BuildActionOverlay(const SceneKit& kit, Engine::SceneObject& layer);
 };
 
 } // namespace Quelt

@@ -36,9 +36,9 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
     auto& background = kit.Image(kit.Fill("Background", root).GetSceneObject(), Theme::Background);
     background.SetPreserveAspect(false);
 
+    constexpr float screensHeight = 960 - Theme::TopBarHeight - Theme::BottomBarHeight;
     Engine::SceneObject& screens =
-        kit.Box("Screens", root, 0, Theme::TopBarHeight, 540, 960 - Theme::TopBarHeight - Theme::BottomBarHeight)
-            .GetSceneObject();
+        kit.Box("Screens", root, 0, Theme::TopBarHeight, 540, screensHeight).GetSceneObject();
     parts.screens = &screens;
     parts.screenSwitching = &screens.AddComponent<ScreenSwitching>();
     parts.mainScreensGroup = &screens.AddComponent<SlidingScreensGroup>();
@@ -72,7 +72,11 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
     WorkScreensScene::Context context{parts.bottomBar, parts.screenSwitching, parts.mainScreensGroup,
                                       parts.statusWarnings, nullptr};
     const WorkScreensScene::Parts work = WorkScreensScene::Build(kit, screens, context);
-    parts.actionOverlay = &FeedbackScene::BuildActionOverlay(kit, screens);
+    // The action overlay has a layer of its own over the screens' area: as a sibling of the screens it
+    // would fall below whichever screen opened last, since opening moves a screen to the end.
+    Engine::SceneObject& actionLayer =
+        kit.Box("ActionLayer", root, 0, Theme::TopBarHeight, 540, screensHeight).GetSceneObject();
+    parts.actionOverlay = &FeedbackScene::BuildActionOverlay(kit, actionLayer);
     work.workScreen->actionPerformUI = parts.actionOverlay;
     mainUI.workScreen = work.workScreen;
     mainUI.jobsScreen = work.jobsScreen;
