@@ -175,17 +175,17 @@ void BigRational::Normalize() {
         return;
     }
     const mpz_ptr raw = unscaledValue_.Raw().get_mpz_t();
-    // Every trailing zero digit brings a factor of two, so the lowest set bit bounds the
-    // run and an odd value has none. Divisibility tests are cheaper than a remainder, so
-    // the usual outcomes, no zero or a whole window of them, need no remainder.
-    if ((mpz_getlimbn(raw, 0) & 1) != 0) {
+    // Most values end in a digit other than zero: an odd one, or one with no factor of 5,
+    // is done after a look at its lowest word or one cheap divisibility test.
+    if (scale_ == 0 || (mpz_getlimbn(raw, 0) & 1) != 0 || mpz_divisible_ui_p(raw, 10) == 0) {
         return;
     }
+    // Every trailing zero digit brings a factor of two, so the lowest set bit bounds the
+    // run. Divisibility tests are cheaper than a remainder, so a run that fills its window
+    // needs no remainder.
     mp_bitcnt_t bound = mpz_scan1(raw, 0);
-    while (scale_ > 0 && bound > 0) {
-        if (mpz_divisible_ui_p(raw, 10) == 0) {
-            return;
-        }
+    // The value is a multiple of ten on every pass, so each takes at least one zero.
+    for (;;) {
         const int window = static_cast<int>(
             std::min({bound, static_cast<mp_bitcnt_t>(scale_), mp_bitcnt_t{BigInteger::kSmallPow10Count - 1}}));
         int zeros = window;
@@ -196,7 +196,7 @@ void BigRational::Normalize() {
         mpz_divexact_ui(raw, raw, BigInteger::SmallPow10(zeros));
         scale_ -= zeros;
         bound -= static_cast<mp_bitcnt_t>(zeros);
-        if (zeros < window) {
+        if (zeros < window || scale_ == 0 || bound == 0 || mpz_divisible_ui_p(raw, 10) == 0) {
             return;
         }
     }
