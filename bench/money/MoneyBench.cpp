@@ -1,11 +1,12 @@
 // The money number against the raw GMP integer operations it is built from, on
-// values of 20 to 40 digits.
+// values of 20 to 40 digits (1 to 40 for the normal form).
 #include "game/money/BigRational.hpp"
 #include "game/money/MoneyString.hpp"
 
 #include <benchmark/benchmark.h>
 #include <gmpxx.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -155,6 +156,58 @@ void RawDivide(benchmark::State& state) {
     }
 }
 BENCHMARK(RawDivide);
+
+// Unscaled values and scales whose normal form strips trailing zeros: none, a few, a run
+// longer than nineteen digits, and zeros that reach past the point and stay.
+struct Scaled {
+    std::vector<Engine::BigInteger> unscaled;
+    std::vector<int> scale;
+};
+
+const Scaled& TrailingZeroOperands() {
+    static const Scaled operands = [] {
+        Scaled result;
+        const std::vector<std::pair<std::string, int>> values = {
+            {"7", 0},
+            {"2500000000000000", 15},
+            {"-123456789012345678901234567890123456789", 15},
+            {"1234567890123456789012345678901234567890", 20},
+            {"1000000000000000000000000000000000000000", 39},
+            {"-98765432109876543210000000000000000000", 25},
+            {"31415926500000", 3},
+            {"-1250000000000000000000000000000", 30},
+        };
+        for (const auto& [digits, scale] : values) {
+            result.unscaled.push_back(Engine::BigInteger::Parse(digits));
+            result.scale.push_back(scale);
+        }
+        return result;
+    }();
+    return operands;
+}
+
+void BigRationalNormalForm(benchmark::State& state) {
+    const Scaled& operands = TrailingZeroOperands();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        BigRational value(operands.unscaled[i], operands.scale[i]);
+        benchmark::DoNotOptimize(value);
+        i = (i + 1) % kPairs;
+    }
+}
+BENCHMARK(BigRationalNormalForm);
+
+// The copy of the integer alone, which the constructor makes before the normal form.
+void RawCopy(benchmark::State& state) {
+    const Scaled& operands = TrailingZeroOperands();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        mpz_class value(operands.unscaled[i].Raw());
+        benchmark::DoNotOptimize(value);
+        i = (i + 1) % kPairs;
+    }
+}
+BENCHMARK(RawCopy);
 
 void MoneyString(benchmark::State& state) {
     const Operands& operands = MoneyOperands();

@@ -5,6 +5,7 @@
 #include "engine/numeric/RoundTripText.hpp"
 #include "game/money/MoneyErrors.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -87,6 +88,16 @@ std::string WithSign(const BigInteger& value, int decimals) {
     return text;
 }
 
+// The trailing zero digits of a nonzero word.
+int TrailingZeroDigits(unsigned long value) {
+    int count = 0;
+    while (value % 10 == 0) {
+        value /= 10;
+        ++count;
+    }
+    return count;
+}
+
 bool IsFinite(double value) {
     return std::isfinite(value);
 }
@@ -163,16 +174,31 @@ void BigRational::Normalize() {
         scale_ = 0;
         return;
     }
-    mpz_class& raw = unscaledValue_.Raw();
-    // Long runs of zeros go nineteen at a time.
-    constexpr unsigned long kTenToThe19 = 10000000000000000000UL;
-    while (scale_ >= 19 && mpz_divisible_ui_p(raw.get_mpz_t(), kTenToThe19)) {
-        mpz_divexact_ui(raw.get_mpz_t(), raw.get_mpz_t(), kTenToThe19);
-        scale_ -= 19;
+    const mpz_ptr raw = unscaledValue_.Raw().get_mpz_t();
+    // Most values end in a digit other than zero: an odd one, or one with no factor of 5,
+    // is done after a look at its lowest word or one cheap divisibility test.
+    if (scale_ == 0 || (mpz_getlimbn(raw, 0) & 1) != 0 || mpz_divisible_ui_p(raw, 10) == 0) {
+        return;
     }
-    while (scale_ > 0 && mpz_divisible_ui_p(raw.get_mpz_t(), 10)) {
-        mpz_divexact_ui(raw.get_mpz_t(), raw.get_mpz_t(), 10);
-        --scale_;
+    // Every trailing zero digit brings a factor of two, so the lowest set bit bounds the
+    // run. Divisibility tests are cheaper than a remainder, so a run that fills its window
+    // needs no remainder.
+    mp_bitcnt_t bound = mpz_scan1(raw, 0);
+    // The value is a multiple of ten on every pass, so each takes at least one zero.
+    for (;;) {
+        const int window = static_cast<int>(
+            std::min({bound, static_cast<mp_bitcnt_t>(scale_), mp_bitcnt_t{BigInteger::kSmallPow10Count - 1}}));
+        int zeros = window;
+        if (window > 1 && mpz_divisible_ui_p(raw, BigInteger::SmallPow10(window)) == 0) {
+            // The run ends inside the window: its digits below 10^window give its length.
+            zeros = TrailingZeroDigits(mpz_tdiv_ui(raw, BigInteger::SmallPow10(window)));
+        }
+        mpz_divexact_ui(raw, raw, BigInteger::SmallPow10(zeros));
+        scale_ -= zeros;
+        bound -= static_cast<mp_bitcnt_t>(zeros);
+        if (zeros < window || scale_ == 0 || bound == 0 || mpz_divisible_ui_p(raw, 10) == 0) {
+            return;
+        }
     }
 }
 

@@ -49,7 +49,15 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{".5", "5", 1}, TextCase{"5.", "5", 0}, TextCase{"1,.5", "15", 1},
                     TextCase{"1.E2", "100", 0}, TextCase{"-.5e1", "-5", 0}, TextCase{"1.25E1", "125", 1},
                     TextCase{"123456789012345678901234567890.1", "1234567890123456789012345678901", 1},
-                    TextCase{"1e-400", "0", 15}, TextCase{"0.0000000000000005", "1", 15}));
+                    TextCase{"1e-400", "0", 15}, TextCase{"0.0000000000000005", "1", 15},
+                    // Runs of zeros longer than a machine word's powers of ten, and zeros
+                    // beyond the point that stay.
+                    TextCase{"1.00000000000000000000000000000000000000", "1", 0},
+                    TextCase{"-12.3450000000000000000000000000000000000", "-12345", 3},
+                    TextCase{"-1234567890.12345000000000000000000000", "-123456789012345", 5},
+                    TextCase{"0.20000000000000000000", "2", 1}, TextCase{"0.0400000000000000000000", "4", 2},
+                    TextCase{"1000000000000000000000000000000.000000000000000000000000",
+                             "1000000000000000000000000000000", 0}));
 
 class BigRationalMalformedText : public testing::TestWithParam<const char*> {};
 
@@ -207,7 +215,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ArithmeticCase{"-2", '/', "3", "-0.666666666666666", 15}, ArithmeticCase{"10", '/', "4", "2.5", 1},
                     ArithmeticCase{"1", '/', "0.001", "1000", 0}, ArithmeticCase{"0.000000000000001", '/', "2", "0", 0},
                     ArithmeticCase{"123456789012345678901234567890", '/', "0.5", "246913578024691357802469135780", 0},
-                    ArithmeticCase{"99999999999999999999.123", '+', "0.877", "100000000000000000000", 0}));
+                    ArithmeticCase{"99999999999999999999.123", '+', "0.877", "100000000000000000000", 0},
+                    // 5^21 and 5^22 times 2^21 and 2^22: products of 10^21 and 10^22 at scale 30.
+                    ArithmeticCase{"0.476837158203125", '*', "-0.000000002097152", "-0.000000001", 9},
+                    ArithmeticCase{"2.384185791015625", '*', "0.000000004194304", "0.00000001", 8}));
 
 TEST(BigRational, ArithmeticWithIntegersDecimalsAndDoubles) {
     const BigRational price("2.5");
