@@ -1,6 +1,7 @@
 #include "game/ui/JobsScreen.hpp"
 
 #include "game/gameplay/Gameplay.hpp"
+#include "game/ui/MainScreenRegistration.hpp"
 #include "game/ui/ScrollViewExtensions.hpp"
 #include "game/ui/ScrollViewStaticItemsOptimization.hpp"
 #include "game/ui/UIBuilder.hpp"
@@ -51,24 +52,9 @@ void JobsScreen::OnBeforeFirstFrame() {
             self->Open();
         }
     };
-    auto close = [self] {
-        if (self) {
-            self->Close();
-        }
-    };
-    if (mainButtonsSwitcher) {
-        mainButtonsSwitcher->RegisterDefaultOpenBehaviour(screen, open);
-    }
-    if (workTabSwitcher) {
-        workTabSwitcher->RegisterDefaultOpenBehaviour(screen, open);
-    }
-    if (slidingScreensGroup) {
-        slidingScreensGroup->RegisterCloseBehaviour(
-            screen, ScreenSlideCloseBehaviour(screen.GetComponent<Engine::InterfaceRect>(), close));
-    }
-    if (screenSwitching) {
-        screenSwitching->RegisterDisableImplementation(screen, close);
-    }
+    RegisterMainScreen(
+        screen, {mainButtonsSwitcher.Get(), workTabSwitcher.Get(), slidingScreensGroup.Get(), screenSwitching.Get()},
+        open, WhileAlive(*this, &JobsScreen::Close));
 }
 
 void JobsScreen::Open(const Job* focusedJob) {

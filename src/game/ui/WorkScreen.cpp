@@ -5,6 +5,7 @@
 #include "game/gameplay/Gameplay.hpp"
 #include "game/ui/EmojiSprites.hpp"
 #include "game/ui/JobsScreen.hpp"
+#include "game/ui/MainScreenRegistration.hpp"
 
 #include <string>
 
@@ -34,30 +35,10 @@ void WorkScreen::OnBeforeFirstFrame() {
         Close();
     }
     Engine::SceneObject& screen = GetSceneObject();
+    RegisterMainScreen(
+        screen, {mainButtonsSwitcher.Get(), workTabSwitcher.Get(), slidingScreensGroup.Get(), screenSwitching.Get()},
+        WhileAlive(*this, &WorkScreen::Open), WhileAlive(*this, &WorkScreen::Close));
     Engine::Ref<WorkScreen> self(this);
-    auto open = [self] {
-        if (self) {
-            self->Open();
-        }
-    };
-    auto close = [self] {
-        if (self) {
-            self->Close();
-        }
-    };
-    if (mainButtonsSwitcher) {
-        mainButtonsSwitcher->RegisterDefaultOpenBehaviour(screen, open);
-    }
-    if (workTabSwitcher) {
-        workTabSwitcher->RegisterDefaultOpenBehaviour(screen, open);
-    }
-    if (slidingScreensGroup) {
-        slidingScreensGroup->RegisterCloseBehaviour(
-            screen, ScreenSlideCloseBehaviour(screen.GetComponent<Engine::InterfaceRect>(), close));
-    }
-    if (screenSwitching) {
-        screenSwitching->RegisterDisableImplementation(screen, close);
-    }
     if (tapButton) {
         tapButton->AddListener([self] {
             if (self) {
