@@ -2,6 +2,7 @@
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SoftwareCanvas.hpp"
 #include "engine/scene/Runtime.hpp"
+#include "engine/support/ReferencePicture.hpp"
 #include "engine/text/FontLibrary.hpp"
 #include "engine/time/ManualClock.hpp"
 #include "engine/ui/InterfaceSystem.hpp"
@@ -52,38 +53,12 @@ Image RenderGallery() {
     return result;
 }
 
-std::string OutputPath(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::path(BRINDLEWOOD_BINARY_DIR) / "test-output";
-    std::filesystem::create_directories(folder);
-    return (folder / name).string();
-}
-
-// Colour only is compared: the alpha channel is whatever the PNG writer kept.
 TEST(Gallery, MatchesTheReferencePicture) {
-    const Image drawn = RenderGallery();
-    const std::string output = OutputPath("gallery.png");
-    SDL_Surface* surface = drawn.ToSurface();
-    ASSERT_EQ(IMG_SavePNG(surface, output.c_str()), 0);
-    SDL_FreeSurface(surface);
-    const std::string reference = std::string(BRINDLEWOOD_SOURCE_DIR) + "/tests/engine/ui/reference/gallery.png";
-    if (std::getenv("BRINDLEWOOD_UPDATE_REFERENCE") != nullptr) {
-        std::filesystem::copy_file(output, reference, std::filesystem::copy_options::overwrite_existing);
-    }
-    SDL_Surface* loaded = IMG_Load(reference.c_str());
-    ASSERT_NE(loaded, nullptr) << "missing " << reference;
-    const Image expected = Image::FromSurface(loaded);
-    SDL_FreeSurface(loaded);
-    ASSERT_EQ(expected.Width(), drawn.Width());
-    ASSERT_EQ(expected.Height(), drawn.Height());
-    int different = 0;
-    for (int y = 0; y < drawn.Height(); ++y) {
-        for (int x = 0; x < drawn.Width(); ++x) {
-            if ((drawn.Get(x, y) & 0x00FFFFFFU) != (expected.Get(x, y) & 0x00FFFFFFU)) {
-                ++different;
-            }
-        }
-    }
-    EXPECT_EQ(different, 0) << "see " << output;
+    const auto result =
+        Testing::CompareWithReference(RenderGallery(), "gallery.png", "tests/engine/ui/reference/gallery.png");
+    ASSERT_TRUE(result.referenceFound) << "missing " << result.reference;
+    ASSERT_TRUE(result.sameSize) << "see " << result.output;
+    EXPECT_EQ(result.differentPixels, 0) << "see " << result.output;
 }
 
 } // namespace
