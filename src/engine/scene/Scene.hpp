@@ -150,26 +150,20 @@ template <class Visitor> void Scene::VisitAll(Visitor&& visitor, bool includeIna
 }
 
 template <class T> T* Scene::FindObjectOfType(bool includeInactive) const {
-    T* found = nullptr;
-    VisitAll(
-        [&found](SceneObject& object) {
-            found = object.GetComponent<T>();
-            return found == nullptr;
-        },
-        includeInactive);
-    return found;
+    for (const auto& root : roots) {
+        if (T* found = root->GetComponentInChildren<T>(includeInactive)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 template <class T> std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> found;
-    VisitAll(
-        [&found](SceneObject& object) {
-            for (T* match : object.GetComponents<T>()) {
-                found.push_back(match);
-            }
-            return true;
-        },
-        includeInactive);
+    for (const auto& root : roots) {
+        std::vector<T*> inRoot = root->GetComponentsInChildren<T>(includeInactive);
+        found.insert(found.end(), inRoot.begin(), inRoot.end());
+    }
     return found;
 }
 
