@@ -115,6 +115,15 @@ TEST_F(InterfacePicturesTest, TheDebugPanelDrawsToAPicture) {
     Settle(0.5);
     const Engine::Image debug = Render();
     ExpectRichPicture(debug, Save(debug, "debug_panel.png"));
+
+    // The developer objects switched on: the frame counter and the top-bar exercise.
+    parts.mainUI->debugUI->Close();
+    Get("DebugTools").SetActive(true);
+    driver.RunFrame();
+    Get("DebugTools/FPSCounter").SetActive(true);
+    Settle(2.5);
+    const Engine::Image tools = Render();
+    ExpectRichPicture(tools, Save(tools, "debug_tools.png"));
 }
 
 } // namespace
