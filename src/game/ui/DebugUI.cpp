@@ -168,13 +168,18 @@ std::vector<DebugUI::DebugAction> DebugUI::BuildDebugActions() {
     actions.push_back({"Force complete daily tasks", act([](Gameplay& g) {
                            const auto tasks = g.GameState().Tasks;
                            for (const auto& task : tasks) {
-                               task->ForceComplete();
+                               if (task) {
+                                   task->ForceComplete();
+                               }
                            }
                        })});
     actions.push_back({"Restart daily tasks", restartTasks});
     actions.push_back({"Force complete, claim, and restart all daily tasks ", act([](Gameplay& g) {
                            const auto tasks = g.GameState().Tasks;
                            for (const auto& task : tasks) {
+                               if (!task) {
+                                   continue;
+                               }
                                task->ForceComplete();
                                std::shared_ptr<GameTask> refreshed;
                                GameplayTasks::ClaimTask(g, task, refreshed);
