@@ -46,6 +46,7 @@ constexpr Emoji Icons[] = {
     {ThemeIcons::Glove, "\xF0\x9F\xA5\x8A"},
     {ThemeIcons::Cottage, "\xF0\x9F\x8F\xA1"},
     {ThemeIcons::Wrench, "\xF0\x9F\x94\xA7"},
+    {ThemeIcons::Restart, "\xF0\x9F\x94\x84"}, // debug panel
 };
 
 // A nine-sliced rounded outline (a stroke of half the size or more fills it), anti-aliased, white for
