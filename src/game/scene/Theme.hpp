@@ -64,6 +64,13 @@ struct Theme {
     // A button without the raised lip, for one that cannot be pressed now.
     static constexpr const char* ButtonFlat = "ThemeButtonFlat";
 
+    // --- education and study screens ---
+    // The three faces of an education row's button, colours baked in: the row swaps sprites only.
+    static constexpr const char* EducationApplyButton = "ThemeEducationApply";
+    static constexpr const char* EducationContinueButton = "ThemeEducationContinue";
+    static constexpr const char* EducationCompletedButton = "ThemeEducationCompleted";
+    static constexpr float EducationRowHeight = 124.0f;
+
     // The shapes above and the emoji icons of the interface, made once per run.
     static void RegisterSprites();
 };
