@@ -41,7 +41,7 @@ Engine::Button& RaisedButton(Engine::SceneObject& object, Engine::InterfaceImage
 
 // The row button with its locked overlay on top: while locked, the overlay takes the touches.
 void BuildRowButton(const SceneKit& kit, Engine::SceneObject& row, EducationItem& item) {
-    Engine::SceneObject& buttonObject = kit.Box("Button", row, 356, 35, 132, 54).GetSceneObject();
+    Engine::SceneObject& buttonObject = kit.Box("Button", row, 350, 35, 138, 54).GetSceneObject();
     auto& face = kit.Image(buttonObject, Theme::EducationApplyButton, Engine::Color::White(), true);
     item.buttonImage = &face;
     item.button = &RaisedButton(buttonObject, face);
@@ -53,7 +53,11 @@ void BuildRowButton(const SceneKit& kit, Engine::SceneObject& row, EducationItem
     item.buttonTextField = &kit.Label(caption.GetSceneObject(), "Apply", Theme::Body, Theme::OnAccent, true,
                                       Engine::HorizontalAlignment::Center);
 
-    Engine::SceneObject& locked = kit.Fill("Locked", buttonObject, 4).GetSceneObject();
+    // Over the button's whole face, down to its lip, so none of the face shows round it.
+    auto& lockedRect = kit.Fill("Locked", buttonObject);
+    lockedRect.SetOffsetMin({2, 5});
+    lockedRect.SetOffsetMax({-2, 0});
+    Engine::SceneObject& locked = lockedRect.GetSceneObject();
     auto& lockedFace = kit.Image(locked, Theme::Plain, Theme::Track, true);
     // A level far past the requirement would draw the fill beyond the button.
     locked.AddComponent<Engine::Mask>();
