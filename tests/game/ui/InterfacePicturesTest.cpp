@@ -47,7 +47,7 @@ TEST_F(InterfacePicturesTest, EveryPartOfTheFrameDrawsToAPicture) {
     tables.jobs[1].EducationsRequirements.clear();
     tables.educations[1].RequiredLevel = 3;
     tables.educations[1].RequiredIntelligence = 0;
-    tables.educations[0].Icon = "\xF0\x9F\x8D\xB3"; // cooking
+    tables.educations[0].Icon = "\xF0\x9F\x8D\xB3";         // cooking
     tables.educations[1].Icon = "\xE2\x9A\x96\xEF\xB8\x8F"; // scales
     Education medicine{"medicine", "Medicine", "\xF0\x9F\xA9\xBA", 8, {{80, 40, 6, 4}}};
     medicine.RequiredIntelligence = 4;
