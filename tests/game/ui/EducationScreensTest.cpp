@@ -221,12 +221,15 @@ TEST_F(EducationScreensTest, ZeroRequiredLevelsAndStudyPointsDrawFullNotBroken) 
     EXPECT_EQ(Study().degreeProgressText->GetText(), "1/20");
 }
 
-TEST_F(EducationScreensTest, TheLevelUpOfferOpensTheListOnTheNewEducationAndClearsTheMark) {
+TEST_F(EducationScreensTest, ContinuingALevelUpOpensTheListOnTheNewEducationAndClearsTheMark) {
+    tables.educations[1].RequiredIntelligence = 0; // law then opens at level 4, where no job does
     Start();
     State().SetNewEducationToCheck(&Law());
     Settle(0.6);
     EXPECT_EQ(parts.mainUI->educationsCheckOutIcon->GetSceneObject().GetLocalScale().x, 1.0f);
-    parts.mainUI->levelUpPopup->educationScreen(Law());
+    parts.mainUI->OpenLevelUpPopup(4);
+    Settle(0.5);
+    ASSERT_TRUE(Tap("Popups/LevelUpPopup/Panel/Continue"));
     Settle(0.4);
     EXPECT_EQ(School().IsOpened(), true);
     EXPECT_EQ(State().NewEducationToCheck, nullptr);
