@@ -41,7 +41,7 @@ Engine::Button& RaisedButton(Engine::SceneObject& object, Engine::InterfaceImage
 
 // The row button with its locked overlay on top: while locked, the overlay takes the touches.
 void BuildRowButton(const SceneKit& kit, Engine::SceneObject& row, EducationItem& item) {
-    Engine::SceneObject& buttonObject = kit.Box("Button", row, 350, 35, 138, 54).GetSceneObject();
+    Engine::SceneObject& buttonObject = kit.Box("Button", row, 350, 48, 138, 54).GetSceneObject();
     auto& face = kit.Image(buttonObject, Theme::EducationApplyButton, Engine::Color::White(), true);
     item.buttonImage = &face;
     item.button = &RaisedButton(buttonObject, face);
@@ -78,7 +78,7 @@ EducationItem& BuildEducationRow(const SceneKit& kit, Engine::SceneObject& conte
     kit.Panel(row);
     auto& item = row.AddComponent<EducationItem>();
 
-    Engine::SceneObject& badge = kit.Box("IconBack", row, 18, 26, 72, 72).GetSceneObject();
+    Engine::SceneObject& badge = kit.Box("IconBack", row, 18, 20, 72, 72).GetSceneObject();
     kit.Image(badge, Theme::Circle, Theme::Secondary.WithAlpha(0.16f));
     item.icon = &kit.Image(kit.Fill("Icon", badge, 14).GetSceneObject(), ThemeIcons::School);
     item.nameTextField =
@@ -86,7 +86,7 @@ EducationItem& BuildEducationRow(const SceneKit& kit, Engine::SceneObject& conte
     item.degreeTextField = &kit.Label(kit.Box("Degree", row, 104, 42, 244, 24).GetSceneObject(), "", Theme::Caption,
                                       Theme::Secondary, true);
     item.requirementsTextField =
-        &kit.Label(kit.Box("Requirements", row, 104, 68, 244, 44).GetSceneObject(), "", Theme::Small, Theme::InkSoft);
+        &kit.Label(kit.Box("Requirements", row, 104, 68, 244, 76).GetSceneObject(), "", Theme::Small, Theme::InkSoft);
     item.requirementsTextField->SetVerticalAlignment(Engine::VerticalAlignment::Top);
     BuildRowButton(kit, row, item);
     return item;

@@ -69,7 +69,8 @@ struct Theme {
     static constexpr const char* EducationApplyButton = "ThemeEducationApply";
     static constexpr const char* EducationContinueButton = "ThemeEducationContinue";
     static constexpr const char* EducationCompletedButton = "ThemeEducationCompleted";
-    static constexpr float EducationRowHeight = 124.0f;
+    // Room for four requirement lines, as the most demanding educations have.
+    static constexpr float EducationRowHeight = 150.0f;
 
     // The shapes above and the emoji icons of the interface, made once per run.
     static void RegisterSprites();

@@ -48,9 +48,13 @@ TEST_F(InterfacePicturesTest, EveryPartOfTheFrameDrawsToAPicture) {
     tables.educations[1].RequiredLevel = 3;
     tables.educations[1].RequiredIntelligence = 0;
     tables.educations[0].Icon = "\xF0\x9F\x8D\xB3";         // cooking
+    tables.educations[0].Degrees[1].MoneyCost = 100000;     // the widest cost the game data has
     tables.educations[1].Icon = "\xE2\x9A\x96\xEF\xB8\x8F"; // scales
     Education medicine{"medicine", "Medicine", "\xF0\x9F\xA9\xBA", 8, {{80, 40, 6, 4}}};
     medicine.RequiredIntelligence = 4;
+    medicine.RequiredVitality = 12;
+    medicine.RequiredStamina = 10;
+    medicine.RequiredResilience = 6;
     tables.educations.push_back(medicine);
     tables.general.DeathPenaltySafeLevels = 2;
     Job chef = tables.jobs[1];
@@ -115,6 +119,7 @@ TEST_F(InterfacePicturesTest, EveryPartOfTheFrameDrawsToAPicture) {
     state.EducationsDegreeLevels.SetValue(&culinary, 1);
     state.EducationsExperiences.SetValue(&culinary, 7);
     gameplay->SetEnergy(35);
+    state.Money = BigRational(250000);
     Tap("BottomBar/Panel/Education");
     Settle(0.5);
     const Engine::Image education = Render();
