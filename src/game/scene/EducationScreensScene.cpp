@@ -59,13 +59,16 @@ void BuildRowButton(const SceneKit& kit, Engine::SceneObject& row, EducationItem
     lockedRect.SetOffsetMax({-2, 0});
     Engine::SceneObject& locked = lockedRect.GetSceneObject();
     auto& lockedFace = kit.Image(locked, Theme::Plain, Theme::Track, true);
-    // A level far past the requirement would draw the fill beyond the button.
-    locked.AddComponent<Engine::Mask>();
     item.lockedOverlayButton = &RaisedButton(locked, lockedFace);
-    item.buttonLockedProgressFill =
-        &kit.Image(kit.Fill("Fill", locked).GetSceneObject(), Theme::Plain, Theme::Accent.WithAlpha(0.45f));
-    item.levelRequirementText = &kit.Label(kit.Fill("Level", locked).GetSceneObject(), "", Theme::Caption, Theme::Ink,
-                                           true, Engine::HorizontalAlignment::Center);
+    auto& level = kit.Fill("Level", locked);
+    level.SetOffsetMin({0, 10});
+    item.levelRequirementText =
+        &kit.Label(level.GetSceneObject(), "", Theme::Caption, Theme::Ink, true, Engine::HorizontalAlignment::Center);
+    // A thin bar of the level reached towards the required one; a level past it runs off the clipped end.
+    Engine::SceneObject& bar = kit.Box("LevelBar", locked, 16, 34, 102, 7).GetSceneObject();
+    kit.Image(bar, Theme::Bar, Theme::Ink.WithAlpha(0.12f));
+    bar.AddComponent<Engine::Mask>();
+    item.buttonLockedProgressFill = &kit.Image(kit.Fill("Fill", bar).GetSceneObject(), Theme::Bar, Theme::Accent);
     item.buttonLockedOverlay = &locked;
 }
 
