@@ -152,8 +152,7 @@ void StudyScreen::FinishTap(const Quelt::Education& studied) {
     const EducationDegreeData* next = gameplay->GetNextEducationDegree(studied);
     if (degreeProgressBar) {
         // Points left over after a degree count towards the next one, and the bar shows them so.
-        const int required = next != nullptr ? next->StudyPoints : degree->StudyPoints;
-        const float share = next != nullptr ? ShareOf(StoredStudyPoints(studied), required) : 1.0f;
+        const float share = next != nullptr ? ShareOf(StoredStudyPoints(studied), next->StudyPoints) : 1.0f;
         degreeProgressBar->SetProgressAnimated(share, completedDegree);
     }
     if (studyFinishedParticles) {

@@ -28,7 +28,7 @@ protected:
     StudyScreen& Study() { return *parts.mainUI->studyScreen; }
     GameState& State() { return gameplay->GameState(); }
     const Education& Culinary() { return configuration->Educations()[0]; }
-    const Education& Law() { return configuration->Educations()[1]; }
+    const Education& Law() { return *configuration->FindEducation("law"); }
     EducationItem& Row(std::size_t index) { return *School().EducationItems().at(index); }
     std::string Notice() { return parts.statusWarnings->universalWarning->textField->GetText(); }
     float NoticeDuration() { return parts.statusWarnings->universalWarning->FadeTween().Duration(); }
@@ -223,7 +223,13 @@ TEST_F(EducationScreensTest, ZeroRequiredLevelsAndStudyPointsDrawFullNotBroken) 
 
 TEST_F(EducationScreensTest, ContinuingALevelUpOpensTheListOnTheNewEducationAndClearsTheMark) {
     tables.educations[1].RequiredIntelligence = 0; // law then opens at level 4, where no job does
+    // Open from the start, so law stays the only new one, and enough of them to push law below the fold.
+    Education filler = tables.educations[0];
+    filler.ID = "filler";
+    tables.educations.insert(tables.educations.begin() + 1, 6, filler);
+    tables.jobs[1].EducationsRequirements[0].Education = &tables.educations[0];
     Start();
+    ASSERT_EQ(&Law(), &configuration->Educations()[7]);
     State().SetNewEducationToCheck(&Law());
     Settle(0.6);
     EXPECT_EQ(parts.mainUI->educationsCheckOutIcon->GetSceneObject().GetLocalScale().x, 1.0f);
@@ -232,6 +238,7 @@ TEST_F(EducationScreensTest, ContinuingALevelUpOpensTheListOnTheNewEducationAndC
     ASSERT_TRUE(Tap("Popups/LevelUpPopup/Panel/Continue"));
     Settle(0.4);
     EXPECT_EQ(School().IsOpened(), true);
+    EXPECT_GT(School().scrollView->GetContent()->GetAnchoredPosition().y, 300.0f); // scrolled down to law
     EXPECT_EQ(State().NewEducationToCheck, nullptr);
     Settle(0.6);
     EXPECT_EQ(parts.mainUI->educationsCheckOutIcon->GetSceneObject().GetLocalScale().x, 0.0f);
