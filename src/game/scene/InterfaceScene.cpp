@@ -8,6 +8,7 @@
 #include "engine/ui/InterfaceRect.hpp"
 #include "game/scene/BottomBarScene.hpp"
 #include "game/scene/DebugScene.hpp"
+#include "game/scene/EducationScreensScene.hpp"
 #include "game/scene/FeedbackScene.hpp"
 #include "game/scene/LoadingScreenScene.hpp"
 #include "game/scene/PopupScenes.hpp"
@@ -16,12 +17,14 @@
 #include "game/scene/TopBarScene.hpp"
 #include "game/scene/WorkScreensScene.hpp"
 #include "game/ui/DebugUI.hpp"
+#include "game/ui/EducationScreen.hpp"
 #include "game/ui/JobsScreen.hpp"
 #include "game/ui/MainUI.hpp"
 #include "game/ui/PrivacyPolicyPopup.hpp"
 #include "game/ui/ScreenSwitching.hpp"
 #include "game/ui/ScreensButtonsSwitcher.hpp"
 #include "game/ui/SlidingScreensGroup.hpp"
+#include "game/ui/StudyScreen.hpp"
 #include "game/ui/WorkScreen.hpp"
 
 namespace Quelt {
@@ -86,6 +89,16 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
     if (auto* workButton = bottom.workButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
         parts.bottomBar->screenButtonPairs = {{&work.workScreen->GetSceneObject(), workButton},
                                               {&work.jobsScreen->GetSceneObject(), workButton}};
+    }
+
+    // The school: the education list and the study screen, both under the "School" button.
+    const EducationScreensScene::Parts school = EducationScreensScene::Build(
+        kit, screens, {parts.bottomBar, parts.screenSwitching, parts.statusWarnings, parts.actionOverlay});
+    mainUI.educationScreen = school.educationScreen;
+    mainUI.studyScreen = school.studyScreen;
+    if (auto* schoolButton = bottom.educationButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
+        parts.bottomBar->screenButtonPairs.push_back({&school.educationScreen->GetSceneObject(), schoolButton});
+        parts.bottomBar->screenButtonPairs.push_back({&school.studyScreen->GetSceneObject(), schoolButton});
     }
 
     parts.loadingScreen = &LoadingScreenScene::Build(kit, root);

@@ -134,6 +134,16 @@ void Theme::RegisterSprites() {
             sprites.Add(sprite);
         }
     }
+    // Education and study screens: the row button's faces, tinted copies of the shared shapes.
+    const auto tinted = [&sprites](const char* name, const char* shape, Engine::Color color) {
+        const Engine::SpritePtr source = sprites.Find(shape);
+        Engine::Image image = source->Pixels();
+        image.Tint(color);
+        sprites.Add(Engine::Sprite::Make(name, std::move(image), source->Borders()));
+    };
+    tinted(EducationApplyButton, Button, Primary);
+    tinted(EducationContinueButton, Button, Secondary);
+    tinted(EducationCompletedButton, ButtonFlat, Accent);
 }
 
 } // namespace Quelt

@@ -71,6 +71,14 @@ struct Theme {
     static constexpr Engine::Color DebugInkSoft{0.729f, 0.694f, 0.792f, 1.0f};
     static constexpr float DebugRowHeight = 52.0f;
 
+    // --- education and study screens ---
+    // The three faces of an education row's button, colours baked in: the row swaps sprites only.
+    static constexpr const char* EducationApplyButton = "ThemeEducationApply";
+    static constexpr const char* EducationContinueButton = "ThemeEducationContinue";
+    static constexpr const char* EducationCompletedButton = "ThemeEducationCompleted";
+    // Room for four requirement lines, as the most demanding educations have.
+    static constexpr float EducationRowHeight = 150.0f;
+
     // The shapes above and the emoji icons of the interface, made once per run.
     static void RegisterSprites();
 };

@@ -4,8 +4,10 @@
 #include "game/gameplay/Gameplay.hpp"
 #include "game/tasks/DailyTasks.hpp"
 #include "game/ui/DebugUI.hpp"
+#include "game/ui/EducationScreen.hpp"
 #include "game/ui/EmojiSprites.hpp"
 #include "game/ui/JobsScreen.hpp"
+#include "game/ui/StudyScreen.hpp"
 #include "game/ui/UIBuilder.hpp"
 #include "game/ui/WorkScreen.hpp"
 
@@ -100,6 +102,12 @@ void MainUI::SetGameplay(Gameplay& value) {
     if (jobsScreen) {
         jobsScreen->SetGameplay(value, builder);
     }
+    if (educationScreen) {
+        educationScreen->SetGameplay(value, builder);
+    }
+    if (studyScreen) {
+        studyScreen->SetGameplay(value);
+    }
     if (workTabsCheckOutIcons) {
         workTabsCheckOutIcons->SetGameplay(value);
     }
@@ -112,6 +120,12 @@ void MainUI::SetGameplay(Gameplay& value) {
         levelUpPopup->jobsScreen = [jobs](const Job& job) {
             if (jobs) {
                 jobs->Open(&job);
+            }
+        };
+        Engine::Ref<EducationScreen> school = educationScreen;
+        levelUpPopup->educationScreen = [school](const Education& education) {
+            if (school) {
+                school->Open(false, &education);
             }
         };
     }

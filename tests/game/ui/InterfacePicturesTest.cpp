@@ -1,5 +1,6 @@
 #include "InterfaceSceneFixture.hpp"
 #include "game/ui/DebugUI.hpp"
+#include "game/ui/EducationScreen.hpp"
 #include "game/ui/LoadingScreen.hpp"
 #include "game/ui/MainUI.hpp"
 #include "game/ui/PrivacyPolicyPopup.hpp"
@@ -47,6 +48,15 @@ TEST_F(InterfacePicturesTest, EveryPartOfTheFrameDrawsToAPicture) {
     tables.jobs[1].EducationsRequirements.clear();
     tables.educations[1].RequiredLevel = 3;
     tables.educations[1].RequiredIntelligence = 0;
+    tables.educations[0].Icon = "\xF0\x9F\x8D\xB3";         // cooking
+    tables.educations[0].Degrees[1].MoneyCost = 100000;     // the widest cost the game data has
+    tables.educations[1].Icon = "\xE2\x9A\x96\xEF\xB8\x8F"; // scales
+    Education medicine{"medicine", "Medicine", "\xF0\x9F\xA9\xBA", 8, {{80, 40, 6, 4}}};
+    medicine.RequiredIntelligence = 4;
+    medicine.RequiredVitality = 12;
+    medicine.RequiredStamina = 10;
+    medicine.RequiredResilience = 6;
+    tables.educations.push_back(medicine);
     tables.general.DeathPenaltySafeLevels = 2;
     Job chef = tables.jobs[1];
     chef.ID = "chef";
@@ -101,6 +111,26 @@ TEST_F(InterfacePicturesTest, EveryPartOfTheFrameDrawsToAPicture) {
     Settle(0.5);
     const Engine::Image jobs = Render();
     ExpectRichPicture(jobs, Save(jobs, "jobs.png"));
+
+    // The school: one education under way, one completed, one locked; then the first one's study
+    // screen mid-tap.
+    const Education& culinary = configuration->Educations()[0];
+    state.EducationsDegreeLevels.SetValue(&configuration->Educations()[1], 1);
+    state.EducationsStartedState.SetValue(&culinary, true);
+    state.EducationsDegreeLevels.SetValue(&culinary, 1);
+    state.EducationsExperiences.SetValue(&culinary, 7);
+    gameplay->SetEnergy(35);
+    state.Money = BigRational(250000);
+    Tap("BottomBar/Panel/Education");
+    Settle(0.5);
+    const Engine::Image education = Render();
+    ExpectRichPicture(education, Save(education, "education.png"));
+    parts.mainUI->educationScreen->EducationItems().at(0)->button->Press();
+    Settle(0.5);
+    Tap("Screens/StudyScreen/TapButton");
+    Settle(0.7);
+    const Engine::Image study = Render();
+    ExpectRichPicture(study, Save(study, "study.png"));
 }
 
 // The debug panel over a game under way.
