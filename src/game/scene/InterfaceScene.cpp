@@ -7,19 +7,24 @@
 #include "engine/ui/InterfaceImage.hpp"
 #include "engine/ui/InterfaceRect.hpp"
 #include "game/scene/BottomBarScene.hpp"
+#include "game/scene/BusinessScreensScene.hpp"
 #include "game/scene/FeedbackScene.hpp"
 #include "game/scene/LoadingScreenScene.hpp"
 #include "game/scene/PopupScenes.hpp"
 #include "game/scene/SceneKit.hpp"
+#include "game/scene/StatsScreenScene.hpp"
 #include "game/scene/Theme.hpp"
 #include "game/scene/TopBarScene.hpp"
 #include "game/scene/WorkScreensScene.hpp"
+#include "game/ui/BusinessManageScreen.hpp"
+#include "game/ui/BusinessScreen.hpp"
 #include "game/ui/JobsScreen.hpp"
 #include "game/ui/MainUI.hpp"
 #include "game/ui/PrivacyPolicyPopup.hpp"
 #include "game/ui/ScreenSwitching.hpp"
 #include "game/ui/ScreensButtonsSwitcher.hpp"
 #include "game/ui/SlidingScreensGroup.hpp"
+#include "game/ui/StatsScreen.hpp"
 #include "game/ui/WorkScreen.hpp"
 
 namespace Quelt {
@@ -85,6 +90,19 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
         parts.bottomBar->screenButtonPairs = {{&work.workScreen->GetSceneObject(), workButton},
                                               {&work.jobsScreen->GetSceneObject(), workButton}};
     }
+
+    // The business list joins the work group; its manage screen zooms in over it.
+    WorkScreensScene::Context businessContext = context;
+    businessContext.actionPerformUI = parts.actionOverlay;
+    const BusinessScreensScene::Parts business = BusinessScreensScene::Build(kit, screens, businessContext, work);
+    mainUI.businessScreen = business.businessScreen;
+    mainUI.businessManageScreen = business.businessManageScreen;
+    if (auto* workButton = bottom.workButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
+        parts.bottomBar->screenButtonPairs.push_back({&business.businessScreen->GetSceneObject(), workButton});
+        parts.bottomBar->screenButtonPairs.push_back({&business.businessManageScreen->GetSceneObject(), workButton});
+    }
+    mainUI.statsScreen =
+        &StatsScreenScene::Build(kit, screens, {parts.bottomBar, parts.screenSwitching, parts.statusWarnings});
 
     parts.loadingScreen = &LoadingScreenScene::Build(kit, root);
 

@@ -133,6 +133,27 @@ void Theme::RegisterSprites() {
             sprites.Add(sprite);
         }
     }
+    ThemeBusinessStats::RegisterSprites();
+}
+
+void ThemeBusinessStats::RegisterSprites() {
+    constexpr Emoji icons[] = {
+        {Store, "\xF0\x9F\x8F\xAA"},
+        {Pin, "\xF0\x9F\x93\x8D"},
+        {Rocket, "\xF0\x9F\x9A\x80"},
+        {Worker, "\xF0\x9F\xA7\x91\xE2\x80\x8D\xF0\x9F\x92\xBC"}, // office worker
+        {Tap, "\xF0\x9F\x91\x86"},
+        {Chart, "\xF0\x9F\x93\x88"},
+        {Clock, "\xE2\x8F\xB1\xEF\xB8\x8F"},
+        {Back, "\xE2\xAC\x85\xEF\xB8\x8F"},
+        {Star, "\xE2\xAD\x90"},
+    };
+    Engine::SpriteRegistry& sprites = Engine::SpriteRegistry::Shared();
+    for (const Emoji& icon : icons) {
+        if (auto sprite = Engine::EmojiArt::Make(Engine::FontLibrary::Shared(), icon.name, icon.glyphs)) {
+            sprites.Add(sprite);
+        }
+    }
 }
 
 } // namespace Quelt

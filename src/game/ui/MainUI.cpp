@@ -3,8 +3,11 @@
 #include "game/config/UIConfig.hpp"
 #include "game/gameplay/Gameplay.hpp"
 #include "game/tasks/DailyTasks.hpp"
+#include "game/ui/BusinessManageScreen.hpp"
+#include "game/ui/BusinessScreen.hpp"
 #include "game/ui/EmojiSprites.hpp"
 #include "game/ui/JobsScreen.hpp"
+#include "game/ui/StatsScreen.hpp"
 #include "game/ui/UIBuilder.hpp"
 #include "game/ui/WorkScreen.hpp"
 
@@ -55,7 +58,13 @@ void MainUI::OnCreate() {
 
 void MainUI::OnBeforeFirstFrame() {
     Engine::Ref<MainUI> self(this);
-    // The avatar opens the statistics screen once that screen is part of the scene.
+    if (mainOverlayAvatar) {
+        mainOverlayAvatar->OnClicked().Subscribe([self] {
+            if (self && self->statsScreen) {
+                self->statsScreen->Open();
+            }
+        });
+    }
     if (topBar) {
         topBar->OnSettingsPress().Subscribe([self] {
             if (self && self->settingsPopup) {
@@ -89,6 +98,15 @@ void MainUI::SetGameplay(Gameplay& value) {
     UIBuilder builder;
     if (topBar) {
         topBar->SetGameplay(value);
+    }
+    if (statsScreen) {
+        statsScreen->SetGameplay(value);
+    }
+    if (businessScreen) {
+        businessScreen->SetGameplay(value, builder);
+    }
+    if (businessManageScreen) {
+        businessManageScreen->SetGameplay(value);
     }
     if (workScreen) {
         workScreen->SetGameplay(value);
