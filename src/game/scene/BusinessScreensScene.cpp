@@ -71,26 +71,26 @@ BusinessItem& BuildRow(const SceneKit& kit, Engine::SceneObject& content) {
     item.subtitleTextField = &Text(kit, row, "Subtitle", 104, 42, 250, 22, Theme::Caption, Theme::Money);
 
     Engine::SceneObject& buy = kit.Fill("BuyView", row).GetSceneObject();
-    Engine::SceneObject& level = kit.Box("Level", buy, 14, 100, 80, 28).GetSceneObject();
+    Engine::SceneObject& level = kit.Box("Level", buy, 14, 102, 80, 28).GetSceneObject();
     kit.Image(level, Theme::Pill, Theme::Accent.WithAlpha(0.2f));
     item.levelRequirementTextField = &kit.Label(kit.Fill("Text", level).GetSceneObject(), "", Theme::Small, Theme::Ink,
                                                 true, Engine::HorizontalAlignment::Center);
     item.startCostTextField = &Text(kit, buy, "StartCost", 104, 66, 250, 24, Theme::Body, Theme::Ink, true);
-    item.requirementsTextField = &Text(kit, buy, "Requirements", 104, 92, 250, 54, Theme::Small, Theme::InkSoft);
+    item.requirementsTextField = &Text(kit, buy, "Requirements", 104, 92, 250, 64, Theme::Small, Theme::InkSoft);
     item.requirementsTextField->SetVerticalAlignment(Engine::VerticalAlignment::Top);
     item.buyView = &buy;
 
     Engine::SceneObject& manage = kit.Fill("ManageView", row).GetSceneObject();
-    item.ownedValueTextField = &IconChip(kit, manage, "Locations", 104, 70, 96, Look::Pin, Theme::Danger);
-    item.employeesValueTextField = &IconChip(kit, manage, "Employees", 208, 70, 96, Look::Worker, Theme::Secondary);
+    item.ownedValueTextField = &IconChip(kit, manage, "Locations", 104, 68, 96, Look::Pin, Theme::Danger);
+    item.employeesValueTextField = &IconChip(kit, manage, "Employees", 208, 68, 96, Look::Worker, Theme::Secondary);
     item.earningsTextField = &Text(kit, manage, "Earnings", 104, 104, 250, 40, Theme::Caption, Theme::Money, true);
     item.manageView = &manage;
 
-    Engine::SceneObject& buttonObject = kit.Box("Button", row, 362, 46, 124, 58).GetSceneObject();
+    Engine::SceneObject& buttonObject = kit.Box("Button", row, 362, 52, 124, 58).GetSceneObject();
     Engine::InterfaceImage* face = nullptr;
     item.button = &FaceButton(kit, buttonObject, Theme::Primary, face);
     item.buttonImage = face;
-    item.disabledButtonSprite = Engine::SpriteRegistry::Shared().Find(Theme::ButtonFlat);
+    item.disabledButtonSprite = Engine::SpriteRegistry::Shared().Find(Look::DisabledButton);
     auto& caption = kit.Fill("Caption", buttonObject);
     caption.SetOffsetMin({0, 5});
     item.buttonTextField = &kit.Label(caption.GetSceneObject(), "Start", Theme::Body, Theme::OnAccent, true,
@@ -204,26 +204,27 @@ BusinessManageScreen& BuildManage(const SceneKit& kit, Engine::SceneObject& scre
     screen.newLocationButton =
         &Purchase(kit, purchases, {"NewLocation", "Location", Look::Pin, Theme::Primary, 354}, price);
     screen.newLocationButtonPriceText = price;
-    screen.disabledButtonSprite = Engine::SpriteRegistry::Shared().Find(Theme::ButtonFlat);
+    screen.disabledButtonSprite = Engine::SpriteRegistry::Shared().Find(Look::DisabledButton);
 
-    const float centreY = TabRowHeight + 478;
+    const float centreY = TabRowHeight + 466;
     screen.energyCostTextField = &TapChip(kit, object, "EnergyCost", 20, centreY - 22, Theme::Energy);
     screen.businessPointsGainTextField = &TapChip(kit, object, "PointsGain", 412, centreY - 22, Theme::Accent);
-    Engine::SceneObject& ring = kit.Centered("Progress", object, 270, centreY, 216, 216).GetSceneObject();
-    kit.Image(ring, Theme::Ring, Theme::Track);
-    auto& fill = kit.Image(kit.Fill("Fill", ring).GetSceneObject(), Theme::Ring, Theme::Accent);
+    // A straight bar under the button: the tap's progress, filled from the left.
+    Engine::SceneObject& bar = kit.Box("Progress", object, 120, centreY + 108, 300, 18).GetSceneObject();
+    kit.Image(bar, Theme::Bar, Theme::Track);
+    auto& fill = kit.Image(kit.Fill("Fill", bar).GetSceneObject(), Theme::Bar, Theme::Accent);
     fill.SetType(Engine::ImageType::Filled);
-    fill.SetFillMethod(Engine::FillMethod::Radial360);
+    fill.SetFillMethod(Engine::FillMethod::Horizontal);
     fill.SetFillAmount(0.0f);
     screen.progressFill = &fill;
 
-    Engine::SceneObject& tap = kit.Centered("TapButton", object, 270, centreY, 176, 176).GetSceneObject();
+    Engine::SceneObject& tap = kit.Centered("TapButton", object, 270, centreY, 184, 184).GetSceneObject();
     auto& tapFace = kit.Image(tap, Theme::Circle, Theme::Accent, true);
     auto& tapButton = tap.AddComponent<Engine::Button>();
     tapButton.SetTargetGraphic(&tapFace);
     tap.AddComponent<RegularButtonHaptic>();
-    kit.Image(kit.Box("Icon", tap, 50, 30, 76, 76).GetSceneObject(), Look::Tap);
-    kit.Label(kit.Box("Caption", tap, 0, 110, 176, 36).GetSceneObject(), "TAP", Theme::Title, Theme::OnAccent, true,
+    kit.Image(kit.Box("Icon", tap, 54, 32, 76, 76).GetSceneObject(), Look::Tap);
+    kit.Label(kit.Box("Caption", tap, 0, 114, 184, 36).GetSceneObject(), "TAP", Theme::Title, Theme::OnAccent, true,
               Engine::HorizontalAlignment::Center);
     screen.tapButton = &tapButton;
 

@@ -41,12 +41,12 @@ Engine::RichTextLabel& Tile(const SceneKit& kit, Engine::SceneObject& parent, co
 
 StatsScreenStatusBar& Vital(const SceneKit& kit, Engine::SceneObject& parent, const char* name, float y,
                             const char* icon, Engine::Color color) {
-    Engine::SceneObject& object = kit.Box(name, parent, 16, y, 484, 34).GetSceneObject();
+    Engine::SceneObject& object = kit.Box(name, parent, 16, y, 484, 30).GetSceneObject();
     auto& vital = object.AddComponent<StatsScreenStatusBar>();
     auto& bar = object.AddComponent<StatusBar>();
     vital.statusBar = &bar;
-    kit.Icon("Icon", object, 0, 1, 32, icon);
-    Engine::SceneObject& track = kit.Box("Track", object, 42, 5, 442, 24).GetSceneObject();
+    kit.Icon("Icon", object, 0, 0, 30, icon);
+    Engine::SceneObject& track = kit.Box("Track", object, 42, 3, 442, 24).GetSceneObject();
     kit.Image(track, Theme::Bar, Theme::Track);
     auto& change = kit.Fill("Change", track);
     bar.changeIndicatorFill = &kit.Image(change.GetSceneObject(), Theme::Bar, color.WithAlpha(0.4f));
@@ -117,14 +117,14 @@ StatsScreen& StatsScreenScene::Build(const SceneKit& kit, Engine::SceneObject& s
     screen.prestigeUpgradeButton = &button;
 
     Engine::SceneObject& vitals = Card(kit, object, "Vitals", 414, 134);
-    Text(kit, vitals, "Caption", 16, 8, 300, 20, "Vitals", Theme::Small, Theme::InkSoft);
-    screen.healthBar = &Vital(kit, vitals, "Health", 30, ThemeIcons::Heart, Theme::Health);
-    screen.energyBar = &Vital(kit, vitals, "Energy", 64, ThemeIcons::Bolt, Theme::Energy);
-    screen.hungerBar = &Vital(kit, vitals, "Hunger", 98, ThemeIcons::Food, Theme::Hunger);
+    Text(kit, vitals, "Caption", 16, 6, 300, 20, "Vitals", Theme::Small, Theme::InkSoft);
+    screen.healthBar = &Vital(kit, vitals, "Health", 26, ThemeIcons::Heart, Theme::Health);
+    screen.energyBar = &Vital(kit, vitals, "Energy", 56, ThemeIcons::Bolt, Theme::Energy);
+    screen.hungerBar = &Vital(kit, vitals, "Hunger", 86, ThemeIcons::Food, Theme::Hunger);
 
-    Engine::SceneObject& stats = kit.Box("Stats", object, 12, 558, 516, 118).GetSceneObject();
+    Engine::SceneObject& stats = kit.Box("Stats", object, 12, 558, 516, 120).GetSceneObject();
     kit.Panel(stats);
-    Engine::SceneObject& layout = kit.Box("Layout", stats, 10, 10, 496, 98).GetSceneObject();
+    Engine::SceneObject& layout = kit.Box("Layout", stats, 10, 8, 496, 90).GetSceneObject();
     const StatLook looks[] = {{"vitality", "Vitality", "Vitality"},
                               {"stamina", "Stamina", "Stamina"},
                               {"resilience", "Resilience", "Resilience"},

@@ -101,7 +101,9 @@ struct ThemeIcons {
 // --- business screens and statistics screen ---
 struct ThemeBusinessStats {
     static constexpr Engine::Color Prestige{0.596f, 0.451f, 0.894f, 1.0f};
-    static constexpr float BusinessRowHeight = 150.0f;
+    static constexpr float BusinessRowHeight = 168.0f;
+    // A flat, faded face for a purchase or start that cannot be made now.
+    static constexpr const char* DisabledButton = "ThemeDisabledButton";
     static constexpr const char* Store = "IconStore";
     static constexpr const char* Pin = "IconPin";
     static constexpr const char* Rocket = "IconRocket";

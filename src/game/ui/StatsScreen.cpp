@@ -39,7 +39,7 @@ void ShowVital(const Engine::Ref<StatsScreenStatusBar>& bar, const Quelt::GameSt
 } // namespace
 
 Quelt::GameState* StatsScreen::GameState() const {
-    return gameplay && gameplay->Started() ? &gameplay->GameState() : nullptr;
+    return gameplay ? &gameplay->GameState() : nullptr;
 }
 
 std::string StatsScreen::FormatTimePlayed(Engine::TimeSpan played) {
@@ -52,7 +52,7 @@ std::string StatsScreen::FormatTimePlayed(Engine::TimeSpan played) {
 void StatsScreen::SetGameplay(Gameplay& value) {
     gameplay = Engine::Ref<Gameplay>(value);
     // The scene names its stats; the assets are the rules object's own.
-    if (characterStatsLayout && value.Started()) {
+    if (characterStatsLayout) {
         for (CharacterStatUI* ui : characterStatsLayout->GetComponentsInChildren<CharacterStatUI>(true)) {
             for (const CharacterStat* stat : value.AllStats()) {
                 if (ui->CharacterStat() == nullptr && stat != nullptr && stat->ID == ui->statId) {
@@ -146,7 +146,7 @@ void StatsScreen::Close() {
 }
 
 void StatsScreen::OnPrestigeUpgradePressed() {
-    if (!gameplay || !gameplay->Started()) {
+    if (!gameplay) {
         return;
     }
     if (gameplay->CanUpgradePrestige()) {
