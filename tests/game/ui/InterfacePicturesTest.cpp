@@ -55,8 +55,9 @@ TEST_F(InterfacePicturesTest, EveryPartOfTheFrameDrawsToAPicture) {
     chef.RequiredCharisma = 3;
     tables.jobs.push_back(chef);
     const auto present = [](const Business& from, std::string name, std::string icon) {
-        return Business(from.ID(), std::move(name), std::move(icon), from.EarningsPerEmployee(), from.LevelRequirement(),
-                        from.Levels(), from.EmployeesDatas(), from.LocationsDatas(), {0, 0, 0, 3, 2});
+        return Business(from.ID(), std::move(name), std::move(icon), from.EarningsPerEmployee(),
+                        from.LevelRequirement(), from.Levels(), from.EmployeesDatas(), from.LocationsDatas(),
+                        {0, 0, 0, 3, 2});
     };
     tables.businesses[0] = present(tables.businesses[0], "Lemonade Stand", "\xF0\x9F\x8D\x8B");
     tables.businesses[1] = present(tables.businesses[1], "Food Truck", "\xF0\x9F\x9A\x9A");
