@@ -1,6 +1,7 @@
 #include "game/ui/BusinessManageScreen.hpp"
 
 #include "engine/haptics/Haptics.hpp"
+#include "engine/log/Log.hpp"
 #include "game/config/UIConfig.hpp"
 #include "game/gameplay/Gameplay.hpp"
 #include "game/ui/EmojiSprites.hpp"
@@ -19,6 +20,12 @@ void SetText(const Engine::Ref<Engine::RichTextLabel>& label, const std::string&
     if (label) {
         label->SetText(text);
     }
+}
+
+// Prices and tap values come from the business's three step tables; a business authored without
+// rows in one of them can be shown but not bought into or tapped.
+bool HasStepTables(const Business& business) {
+    return !business.Levels().empty() && !business.EmployeesDatas().empty() && !business.LocationsDatas().empty();
 }
 
 } // namespace
@@ -82,7 +89,7 @@ void BusinessManageScreen::WirePurchase(const Engine::Ref<Engine::Button>& butto
     }
     Engine::Ref<BusinessManageScreen> self(this);
     button->AddListener([self, purchase] {
-        if (self && self->gameplay && self->business != nullptr) {
+        if (self && self->gameplay && self->business != nullptr && HasStepTables(*self->business)) {
             ((*self->gameplay).*purchase)(*self->business);
             self->UpdateUI();
         }
@@ -111,6 +118,10 @@ void BusinessManageScreen::OpenImpl(const Quelt::Business& value) {
     *opened = true;
     GetSceneObject().SetActive(true);
     business = &value;
+    if (!HasStepTables(value)) {
+        Engine::Log::Error("Business " + value.ID() + " has no level, employee or location rows to buy or tap",
+                           GetSceneObject().GetName());
+    }
     UpdateUI();
     if (mainScreensButtonsSwitcher) {
         mainScreensButtonsSwitcher->SetButtonForScreen(GetSceneObject());
@@ -129,7 +140,7 @@ void BusinessManageScreen::Close() {
 }
 
 void BusinessManageScreen::OnTap() {
-    if (!gameplay || business == nullptr) {
+    if (!gameplay || business == nullptr || !HasStepTables(*business)) {
         return;
     }
     if (gameplay->GameState().Energy.CurrentValue >= gameplay->GetBusinessTapEnergyCost(*business)) {
@@ -177,6 +188,30 @@ void BusinessManageScreen::ShowPurchase(const Engine::Ref<Engine::Button>& butto
     SetText(priceText, Money(money) + "\n" + std::to_string(points) + " BP");
 }
 
+void BusinessManageScreen::ShowUnavailable(const Engine::Ref<Engine::Button>& button, PurchaseButton& look,
+                                           const Engine::Ref<Engine::RichTextLabel>& priceText) {
+    if (button) {
+        button->SetInteractable(false);
+    }
+    if (look.face) {
+        look.face->SetSprite(disabledButtonSprite);
+    }
+    SetText(priceText, "");
+}
+
+void BusinessManageScreen::ShowSteps(const Quelt::Business& shown) {
+    Gameplay& rules = *gameplay;
+    ShowPurchase(hireEmployeeButton, hireLook, rules.CanHireEmployee(shown), hireEmployeeButtonPriceText,
+                 rules.GetBusinessHireEmployeeMoneyPrice(shown), rules.GetBusinessHireEmployeeBPPrice(shown));
+    ShowPurchase(upgradeBusinessButton, upgradeLook, rules.CanUpgradeBusiness(shown), upgradeBusinessButtonPriceText,
+                 rules.GetBusinessUpgradeMoneyPrice(shown), rules.GetBusinessUpgradeBPPrice(shown));
+    ShowPurchase(newLocationButton, locationLook, rules.CanBusinessOpenNewLocation(shown), newLocationButtonPriceText,
+                 rules.GetBusinessNewLocationMoneyPrice(shown), rules.GetBusinessNewLocationBPPrice(shown));
+    SetText(energyCostTextField,
+            "- " + std::to_string(rules.GetBusinessTapEnergyCost(shown)) + "<sprite name=\"Energy\">");
+    SetText(businessPointsGainTextField, "+ " + std::to_string(rules.GetBuisnessTapBusinessPointsGain(shown)) + " BP");
+}
+
 void BusinessManageScreen::UpdateUI() {
     if (!gameplay || business == nullptr) {
         return;
@@ -194,15 +229,15 @@ void BusinessManageScreen::UpdateUI() {
     SetText(businessPointsValueTextField, std::to_string(state.BusinessesBusinessPoints.GetValue(&shown)));
     SetText(totalEarnedValueTextField, Money(state.BusinessesTotalEarned.GetValue(&shown)) + "<sprite name=\"Money\">");
     SetText(earningValueTextField, Money(rules.GetBusinessEarningsPerHour(shown)) + "<sprite name=\"Money\">/h");
-    ShowPurchase(hireEmployeeButton, hireLook, rules.CanHireEmployee(shown), hireEmployeeButtonPriceText,
-                 rules.GetBusinessHireEmployeeMoneyPrice(shown), rules.GetBusinessHireEmployeeBPPrice(shown));
-    ShowPurchase(upgradeBusinessButton, upgradeLook, rules.CanUpgradeBusiness(shown), upgradeBusinessButtonPriceText,
-                 rules.GetBusinessUpgradeMoneyPrice(shown), rules.GetBusinessUpgradeBPPrice(shown));
-    ShowPurchase(newLocationButton, locationLook, rules.CanBusinessOpenNewLocation(shown), newLocationButtonPriceText,
-                 rules.GetBusinessNewLocationMoneyPrice(shown), rules.GetBusinessNewLocationBPPrice(shown));
-    SetText(energyCostTextField,
-            "- " + std::to_string(rules.GetBusinessTapEnergyCost(shown)) + "<sprite name=\"Energy\">");
-    SetText(businessPointsGainTextField, "+ " + std::to_string(rules.GetBuisnessTapBusinessPointsGain(shown)) + " BP");
+    if (!HasStepTables(shown)) {
+        ShowUnavailable(hireEmployeeButton, hireLook, hireEmployeeButtonPriceText);
+        ShowUnavailable(upgradeBusinessButton, upgradeLook, upgradeBusinessButtonPriceText);
+        ShowUnavailable(newLocationButton, locationLook, newLocationButtonPriceText);
+        SetText(energyCostTextField, "");
+        SetText(businessPointsGainTextField, "");
+    } else {
+        ShowSteps(shown);
+    }
     if (progressFill) {
         progressFill->SetFillAmount(actionPerformUI ? actionPerformUI->ActionProgress() : 0.0f);
     }

@@ -82,6 +82,9 @@ private:
     void OnTap();
     void PerformTap();
     void WirePurchase(const Engine::Ref<Engine::Button>& button, void (Gameplay::*purchase)(const Quelt::Business&));
+    void ShowUnavailable(const Engine::Ref<Engine::Button>& button, PurchaseButton& look,
+                         const Engine::Ref<Engine::RichTextLabel>& priceText);
+    void ShowSteps(const Quelt::Business& shown);
     void ShowPurchase(const Engine::Ref<Engine::Button>& button, PurchaseButton& look, bool usable,
                       const Engine::Ref<Engine::RichTextLabel>& priceText, const BigRational& money, int points);
 

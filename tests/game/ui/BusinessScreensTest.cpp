@@ -1,6 +1,7 @@
 #include "InterfaceSceneFixture.hpp"
 #include "engine/haptics/RecordingHapticsBackend.hpp"
 #include "engine/haptics/ScopedHapticsRecording.hpp"
+#include "engine/log/LogCapture.hpp"
 #include "engine/ui/RichTextLabel.hpp"
 #include "game/ui/BusinessManageScreen.hpp"
 #include "game/ui/BusinessScreen.hpp"
@@ -274,3 +275,35 @@ TEST_F(BusinessScreensTest, TheBackButtonReturnsToTheList) {
 }
 
 } // namespace
+
+// A business authored without employee rows: its prices and tap cannot be read.
+class BusinessWithoutEmployeeRowsTest : public BusinessScreensTest {
+protected:
+    void SetUp() override {
+        const Business& lemonade = tables.businesses[0];
+        tables.businesses[0] =
+            Business(lemonade.ID(), lemonade.Name(), "", lemonade.EarningsPerEmployee(), lemonade.LevelRequirement(),
+                     lemonade.Levels(), {}, lemonade.LocationsDatas(), {});
+        BusinessScreensTest::SetUp();
+    }
+    Engine::LogCapture log;
+};
+
+TEST_F(BusinessWithoutEmployeeRowsTest, ItsManageScreenOpensWithNothingToBuyOrTap) {
+    OpenManage(Lemonade());
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Business lemonade has no level, employee or location rows"));
+    EXPECT_EQ(Manage().IsOpened(), true);
+    EXPECT_EQ(Manage().employeesValueTextField->GetText(), "1");
+    for (Engine::Button* button :
+         {Manage().hireEmployeeButton.Get(), Manage().upgradeBusinessButton.Get(), Manage().newLocationButton.Get()}) {
+        EXPECT_FALSE(button->GetInteractable());
+    }
+    State().BusinessesBusinessPoints.SetValue(&Lemonade(), 100);
+    Manage().upgradeBusinessButton->SetInteractable(true);
+    Manage().upgradeBusinessButton->Press();
+    EXPECT_EQ(State().BusinessesLevels.GetValue(&Lemonade()), 1);
+    EXPECT_TRUE(Tap("Screens/BusinessManageScreen/TapButton"));
+    EXPECT_FALSE(parts.actionOverlay->IsActionPerforming());
+    Settle(0.5);
+    EXPECT_FALSE(log.Contains("has no rows"));
+}
