@@ -307,3 +307,32 @@ TEST_F(BusinessWithoutEmployeeRowsTest, ItsManageScreenOpensWithNothingToBuyOrTa
     Settle(0.5);
     EXPECT_FALSE(log.Contains("has no rows"));
 }
+
+// Enough businesses that the list scrolls.
+class LongBusinessListTest : public BusinessScreensTest {
+protected:
+    void SetUp() override {
+        for (int i = 0; i < 6; ++i) {
+            tables.businesses.push_back(
+                Testing::MakeBusiness("shop" + std::to_string(i), BigRational(5), 30, BigRational(900000)));
+        }
+        BusinessScreensTest::SetUp();
+    }
+    float Scroll() { return List().scrollView->GetContent()->GetAnchoredPosition().y; }
+};
+
+TEST_F(LongBusinessListTest, ANewBusinessMarkScrollsItsRowIntoTheMiddleOnce) {
+    State().SetNewBusinessToCheck(&configuration->Businesses()[5]);
+    List().Open();
+    Settle(0.5);
+    const float centred = Scroll();
+    EXPECT_GT(centred, 0.0f);
+    EXPECT_EQ(State().NewBusinessToCheck, nullptr);
+
+    List().scrollView->GetContent()->SetAnchoredPosition({0.0f, 0.0f});
+    Tap("BottomBar/Panel/Work");
+    Settle(0.5);
+    List().Open();
+    Settle(0.5);
+    EXPECT_EQ(Scroll(), 0.0f); // the mark is gone, so the list stays where it was
+}
