@@ -7,6 +7,7 @@ class SceneObject;
 namespace Quelt {
 
 class ActionPerformUI;
+class HideableTabsSwitcher;
 class JobsScreen;
 class SceneKit;
 class ScreenSwitching;
@@ -15,7 +16,6 @@ class SlidingScreensGroup;
 class StatusWarnings;
 class TabButton;
 class TabSwitcher;
-class HideableTabsSwitcher;
 class WorkScreen;
 class WorkTabsCheckOutIcons;
 
