@@ -7,15 +7,19 @@
 #include "engine/ui/InterfaceImage.hpp"
 #include "engine/ui/InterfaceRect.hpp"
 #include "game/scene/BottomBarScene.hpp"
+#include "game/scene/BusinessScreensScene.hpp"
 #include "game/scene/DebugScene.hpp"
 #include "game/scene/EducationScreensScene.hpp"
 #include "game/scene/FeedbackScene.hpp"
 #include "game/scene/LoadingScreenScene.hpp"
 #include "game/scene/PopupScenes.hpp"
 #include "game/scene/SceneKit.hpp"
+#include "game/scene/StatsScreenScene.hpp"
 #include "game/scene/Theme.hpp"
 #include "game/scene/TopBarScene.hpp"
 #include "game/scene/WorkScreensScene.hpp"
+#include "game/ui/BusinessManageScreen.hpp"
+#include "game/ui/BusinessScreen.hpp"
 #include "game/ui/DebugUI.hpp"
 #include "game/ui/EducationScreen.hpp"
 #include "game/ui/JobsScreen.hpp"
@@ -24,6 +28,7 @@
 #include "game/ui/ScreenSwitching.hpp"
 #include "game/ui/ScreensButtonsSwitcher.hpp"
 #include "game/ui/SlidingScreensGroup.hpp"
+#include "game/ui/StatsScreen.hpp"
 #include "game/ui/StudyScreen.hpp"
 #include "game/ui/WorkScreen.hpp"
 
@@ -100,6 +105,18 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
         parts.bottomBar->screenButtonPairs.push_back({&school.educationScreen->GetSceneObject(), schoolButton});
         parts.bottomBar->screenButtonPairs.push_back({&school.studyScreen->GetSceneObject(), schoolButton});
     }
+    // The business list joins the work group; its manage screen zooms in over it.
+    WorkScreensScene::Context businessContext = context;
+    businessContext.actionPerformUI = parts.actionOverlay;
+    const BusinessScreensScene::Parts business = BusinessScreensScene::Build(kit, screens, businessContext, work);
+    mainUI.businessScreen = business.businessScreen;
+    mainUI.businessManageScreen = business.businessManageScreen;
+    if (auto* workButton = bottom.workButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
+        parts.bottomBar->screenButtonPairs.push_back({&business.businessScreen->GetSceneObject(), workButton});
+        parts.bottomBar->screenButtonPairs.push_back({&business.businessManageScreen->GetSceneObject(), workButton});
+    }
+    mainUI.statsScreen =
+        &StatsScreenScene::Build(kit, screens, {parts.bottomBar, parts.screenSwitching, parts.statusWarnings});
 
     parts.loadingScreen = &LoadingScreenScene::Build(kit, root);
 

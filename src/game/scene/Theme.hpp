@@ -115,4 +115,23 @@ struct ThemeIcons {
     static constexpr const char* Restart = "IconRestart";
 };
 
+// --- business screens and statistics screen ---
+struct ThemeBusinessStats {
+    static constexpr Engine::Color Prestige{0.596f, 0.451f, 0.894f, 1.0f};
+    static constexpr float BusinessRowHeight = 168.0f;
+    // A flat, faded face for a purchase or start that cannot be made now.
+    static constexpr const char* DisabledButton = "ThemeDisabledButton";
+    static constexpr const char* Store = "IconStore";
+    static constexpr const char* Pin = "IconPin";
+    static constexpr const char* Rocket = "IconRocket";
+    static constexpr const char* Worker = "IconWorker";
+    static constexpr const char* Tap = "IconTap";
+    static constexpr const char* Chart = "IconChart";
+    static constexpr const char* Clock = "IconClock";
+    static constexpr const char* Back = "IconBack";
+    static constexpr const char* Star = "IconStar";
+
+    static void RegisterSprites();
+};
+
 } // namespace Quelt

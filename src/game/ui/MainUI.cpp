@@ -3,10 +3,13 @@
 #include "game/config/UIConfig.hpp"
 #include "game/gameplay/Gameplay.hpp"
 #include "game/tasks/DailyTasks.hpp"
+#include "game/ui/BusinessManageScreen.hpp"
+#include "game/ui/BusinessScreen.hpp"
 #include "game/ui/DebugUI.hpp"
 #include "game/ui/EducationScreen.hpp"
 #include "game/ui/EmojiSprites.hpp"
 #include "game/ui/JobsScreen.hpp"
+#include "game/ui/StatsScreen.hpp"
 #include "game/ui/StudyScreen.hpp"
 #include "game/ui/UIBuilder.hpp"
 #include "game/ui/WorkScreen.hpp"
@@ -58,7 +61,13 @@ void MainUI::OnCreate() {
 
 void MainUI::OnBeforeFirstFrame() {
     Engine::Ref<MainUI> self(this);
-    // The avatar opens the statistics screen once that screen is part of the scene.
+    if (mainOverlayAvatar) {
+        mainOverlayAvatar->OnClicked().Subscribe([self] {
+            if (self && self->statsScreen) {
+                self->statsScreen->Open();
+            }
+        });
+    }
     if (topBar) {
         topBar->OnSettingsPress().Subscribe([self] {
             if (self && self->settingsPopup) {
@@ -95,6 +104,15 @@ void MainUI::SetGameplay(Gameplay& value) {
     }
     if (topBar) {
         topBar->SetGameplay(value);
+    }
+    if (statsScreen) {
+        statsScreen->SetGameplay(value);
+    }
+    if (businessScreen) {
+        businessScreen->SetGameplay(value, builder);
+    }
+    if (businessManageScreen) {
+        businessManageScreen->SetGameplay(value);
     }
     if (workScreen) {
         workScreen->SetGameplay(value);

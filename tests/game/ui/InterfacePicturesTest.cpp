@@ -65,6 +65,13 @@ TEST_F(InterfacePicturesTest, EveryPartOfTheFrameDrawsToAPicture) {
     chef.RequiredLevel = 8;
     chef.RequiredCharisma = 3;
     tables.jobs.push_back(chef);
+    const auto present = [](const Business& from, std::string name, std::string icon) {
+        return Business(from.ID(), std::move(name), std::move(icon), from.EarningsPerEmployee(),
+                        from.LevelRequirement(), from.Levels(), from.EmployeesDatas(), from.LocationsDatas(),
+                        {0, 0, 0, 3, 2});
+    };
+    tables.businesses[0] = present(tables.businesses[0], "Lemonade Stand", "\xF0\x9F\x8D\x8B");
+    tables.businesses[1] = present(tables.businesses[1], "Food Truck", "\xF0\x9F\x9A\x9A");
     StartGame();
     GameState& state = gameplay->GameState();
     state.Money = BigRational(12450);
@@ -154,6 +161,36 @@ TEST_F(InterfacePicturesTest, TheDebugPanelDrawsToAPicture) {
     Settle(2.5);
     const Engine::Image tools = Render();
     ExpectRichPicture(tools, Save(tools, "debug_tools.png"));
+    // The business list with one business running and one still out of reach, its manage screen
+    // mid-tap, and the statistics screen.
+    const Business& lemonade = configuration->Businesses()[0];
+    gameplay->StartBusiness(lemonade);
+    gameplay->AddBusinessPoints(lemonade, 13);
+    gameplay->BusinessHireEmployee(lemonade);
+    state.BusinessesTotalEarned.SetValue(&lemonade, BigRational(2380));
+    state.Money = BigRational(12450);
+    Tap("Screens/WorkTabs/BusinessTab");
+    Settle(0.5);
+    const Engine::Image businesses = Render();
+    ExpectRichPicture(businesses, Save(businesses, "business_list.png"));
+
+    Tap("Screens/BusinessScreen/List/Content/BusinessRow/Button");
+    Settle(0.5);
+    gameplay->SetEnergy(35);
+    Tap("Screens/BusinessManageScreen/TapButton");
+    Settle(0.6);
+    const Engine::Image manage = Render();
+    ExpectRichPicture(manage, Save(manage, "business_manage.png"));
+    Settle(1.5);
+
+    state.LifeGems = std::int64_t{7};
+    gameplay->SetStatValue(gameplay->IntelligenceStat(), 3);
+    gameplay->SetStatValue(gameplay->StaminaStat(), 2);
+    state.EducationsDegreeLevels.SetValue(&configuration->Educations()[0], 2);
+    Tap("TopBar/Panel/Avatar");
+    Settle(0.5);
+    const Engine::Image stats = Render();
+    ExpectRichPicture(stats, Save(stats, "stats.png"));
 }
 
 } // namespace
