@@ -13,6 +13,7 @@
 #include "game/scene/SceneKit.hpp"
 #include "game/scene/Theme.hpp"
 #include "game/scene/TopBarScene.hpp"
+#include "game/scene/TutorialScene.hpp"
 #include "game/scene/WorkScreensScene.hpp"
 #include "game/ui/JobsScreen.hpp"
 #include "game/ui/MainUI.hpp"
@@ -85,6 +86,10 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
         parts.bottomBar->screenButtonPairs = {{&work.workScreen->GetSceneObject(), workButton},
                                               {&work.jobsScreen->GetSceneObject(), workButton}};
     }
+
+    // The tutorial's lock, texts and hand lie over the screens and bars, under the loading screen
+    // and the popups.
+    parts.tutorialTools = &TutorialScene::Build(kit, root);
 
     parts.loadingScreen = &LoadingScreenScene::Build(kit, root);
 

@@ -64,6 +64,16 @@ struct Theme {
     // A button without the raised lip, for one that cannot be pressed now.
     static constexpr const char* ButtonFlat = "ThemeButtonFlat";
 
+    // --- tutorial: the shade around the target, its texts and the pointing hand ---
+    static constexpr Engine::Color TutorialShade{0.075f, 0.055f, 0.110f, 0.72f};
+    static constexpr Engine::Color TutorialText{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr float TutorialTextSize = 30.0f;
+    static constexpr float TutorialTextWidth = 470.0f;
+    static constexpr float TutorialTextHeight = 120.0f;
+    static constexpr float TutorialHandWidth = 72.0f;
+    static constexpr float TutorialHandHeight = 84.0f;
+    static constexpr const char* TutorialHand = "PointingHand";
+
     // The shapes above and the emoji icons of the interface, made once per run.
     static void RegisterSprites();
 };
