@@ -8,12 +8,16 @@
 #include "engine/ui/InterfaceRect.hpp"
 #include "game/scene/BottomBarScene.hpp"
 #include "game/scene/FeedbackScene.hpp"
+#include "game/scene/HomeScreensScene.hpp"
 #include "game/scene/LoadingScreenScene.hpp"
 #include "game/scene/PopupScenes.hpp"
 #include "game/scene/SceneKit.hpp"
 #include "game/scene/Theme.hpp"
 #include "game/scene/TopBarScene.hpp"
 #include "game/scene/WorkScreensScene.hpp"
+#include "game/ui/BookshelfScreen.hpp"
+#include "game/ui/FridgeScreen.hpp"
+#include "game/ui/HomeScreen.hpp"
 #include "game/ui/JobsScreen.hpp"
 #include "game/ui/MainUI.hpp"
 #include "game/ui/PrivacyPolicyPopup.hpp"
@@ -84,6 +88,20 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
     if (auto* workButton = bottom.workButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
         parts.bottomBar->screenButtonPairs = {{&work.workScreen->GetSceneObject(), workButton},
                                               {&work.jobsScreen->GetSceneObject(), workButton}};
+    }
+
+    // The home screens; the Home button stands for the flat, the fridge and the bookshelf.
+    const HomeScreensScene::Parts home =
+        HomeScreensScene::Build(kit, root, screens, Theme::TopBarHeight, screensHeight,
+                                {parts.bottomBar, parts.screenSwitching, parts.statusWarnings, parts.actionOverlay});
+    mainUI.homeScreen = home.homeScreen;
+    mainUI.fridgeScreen = home.fridgeScreen;
+    mainUI.bookshelfScreen = home.bookshelfScreen;
+    if (auto* homeButton = bottom.homeButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
+        const Engine::Component* homeScreens[] = {home.homeScreen, home.fridgeScreen, home.bookshelfScreen};
+        for (const Engine::Component* screen : homeScreens) {
+            parts.bottomBar->screenButtonPairs.push_back({&screen->GetSceneObject(), homeButton});
+        }
     }
 
     parts.loadingScreen = &LoadingScreenScene::Build(kit, root);
