@@ -8,6 +8,7 @@
 #include "engine/ui/InterfaceRect.hpp"
 #include "game/scene/BottomBarScene.hpp"
 #include "game/scene/FeedbackScene.hpp"
+#include "game/scene/HomeScreensScene.hpp"
 #include "game/scene/LoadingScreenScene.hpp"
 #include "game/scene/PopupScenes.hpp"
 #include "game/scene/SceneKit.hpp"
@@ -15,6 +16,9 @@
 #include "game/scene/TopBarScene.hpp"
 #include "game/scene/TutorialScene.hpp"
 #include "game/scene/WorkScreensScene.hpp"
+#include "game/ui/BookshelfScreen.hpp"
+#include "game/ui/FridgeScreen.hpp"
+#include "game/ui/HomeScreen.hpp"
 #include "game/ui/JobsScreen.hpp"
 #include "game/ui/MainUI.hpp"
 #include "game/ui/PrivacyPolicyPopup.hpp"
@@ -85,6 +89,20 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
     if (auto* workButton = bottom.workButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
         parts.bottomBar->screenButtonPairs = {{&work.workScreen->GetSceneObject(), workButton},
                                               {&work.jobsScreen->GetSceneObject(), workButton}};
+    }
+
+    // The home screens; the Home button stands for the flat, the fridge and the bookshelf.
+    const HomeScreensScene::Parts home =
+        HomeScreensScene::Build(kit, root, screens, Theme::TopBarHeight, screensHeight,
+                                {parts.bottomBar, parts.screenSwitching, parts.statusWarnings, parts.actionOverlay});
+    mainUI.homeScreen = home.homeScreen;
+    mainUI.fridgeScreen = home.fridgeScreen;
+    mainUI.bookshelfScreen = home.bookshelfScreen;
+    if (auto* homeButton = bottom.homeButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
+        const Engine::Component* homeScreens[] = {home.homeScreen, home.fridgeScreen, home.bookshelfScreen};
+        for (const Engine::Component* screen : homeScreens) {
+            parts.bottomBar->screenButtonPairs.push_back({&screen->GetSceneObject(), homeButton});
+        }
     }
 
     // The tutorial's lock, texts and hand lie over the screens and bars, under the loading screen

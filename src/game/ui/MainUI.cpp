@@ -3,7 +3,10 @@
 #include "game/config/UIConfig.hpp"
 #include "game/gameplay/Gameplay.hpp"
 #include "game/tasks/DailyTasks.hpp"
+#include "game/ui/BookshelfScreen.hpp"
 #include "game/ui/EmojiSprites.hpp"
+#include "game/ui/FridgeScreen.hpp"
+#include "game/ui/HomeScreen.hpp"
 #include "game/ui/JobsScreen.hpp"
 #include "game/ui/UIBuilder.hpp"
 #include "game/ui/WorkScreen.hpp"
@@ -90,6 +93,15 @@ void MainUI::SetGameplay(Gameplay& value) {
     if (topBar) {
         topBar->SetGameplay(value);
     }
+    if (homeScreen) {
+        homeScreen->SetGameplay(value);
+    }
+    if (fridgeScreen) {
+        fridgeScreen->SetGameplay(value);
+    }
+    if (bookshelfScreen) {
+        bookshelfScreen->SetGameplay(value);
+    }
     if (workScreen) {
         workScreen->SetGameplay(value);
     }
@@ -133,7 +145,9 @@ void MainUI::SetGameplay(Gameplay& value) {
 }
 
 void MainUI::OpenHomeScreen() {
-    // A forward switch to the home screen, once that screen is part of the scene.
+    if (homeScreen) {
+        homeScreen->Open(false);
+    }
 }
 
 void MainUI::ShowWarning(const std::string& text) const {
