@@ -11,6 +11,7 @@
 #include "game/scene/LoadingScreenScene.hpp"
 #include "game/scene/PopupScenes.hpp"
 #include "game/scene/SceneKit.hpp"
+#include "game/scene/ShopScreensScene.hpp"
 #include "game/scene/Theme.hpp"
 #include "game/scene/TopBarScene.hpp"
 #include "game/scene/WorkScreensScene.hpp"
@@ -19,6 +20,10 @@
 #include "game/ui/PrivacyPolicyPopup.hpp"
 #include "game/ui/ScreenSwitching.hpp"
 #include "game/ui/ScreensButtonsSwitcher.hpp"
+#include "game/ui/ShopBooksScreen.hpp"
+#include "game/ui/ShopFoodScreen.hpp"
+#include "game/ui/ShopFurnitureScreen.hpp"
+#include "game/ui/ShopTransportScreen.hpp"
 #include "game/ui/SlidingScreensGroup.hpp"
 #include "game/ui/WorkScreen.hpp"
 
@@ -84,6 +89,21 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
     if (auto* workButton = bottom.workButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
         parts.bottomBar->screenButtonPairs = {{&work.workScreen->GetSceneObject(), workButton},
                                               {&work.jobsScreen->GetSceneObject(), workButton}};
+    }
+
+    // The shop tab group, behind the bottom bar's "Shop" button (which opens the food shop).
+    const ShopScreensScene::Parts shops =
+        ShopScreensScene::Build(kit, screens, {parts.bottomBar, parts.screenSwitching, parts.statusWarnings});
+    mainUI.shopFoodScreen = shops.foodScreen;
+    mainUI.shopBooksScreen = shops.booksScreen;
+    mainUI.shopTransportScreen = shops.transportScreen;
+    mainUI.shopFurnitureScreen = shops.furnitureScreen;
+    if (auto* shopButton = bottom.shopButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
+        for (Engine::SceneObject* shop :
+             {&shops.foodScreen->GetSceneObject(), &shops.booksScreen->GetSceneObject(),
+              &shops.transportScreen->GetSceneObject(), &shops.furnitureScreen->GetSceneObject()}) {
+            parts.bottomBar->screenButtonPairs.push_back({shop, shopButton});
+        }
     }
 
     parts.loadingScreen = &LoadingScreenScene::Build(kit, root);
