@@ -12,6 +12,7 @@
 #include "game/scene/LoadingScreenScene.hpp"
 #include "game/scene/PopupScenes.hpp"
 #include "game/scene/SceneKit.hpp"
+#include "game/scene/ShopScreensScene.hpp"
 #include "game/scene/Theme.hpp"
 #include "game/scene/TopBarScene.hpp"
 #include "game/scene/TutorialScene.hpp"
@@ -24,6 +25,10 @@
 #include "game/ui/PrivacyPolicyPopup.hpp"
 #include "game/ui/ScreenSwitching.hpp"
 #include "game/ui/ScreensButtonsSwitcher.hpp"
+#include "game/ui/ShopBooksScreen.hpp"
+#include "game/ui/ShopFoodScreen.hpp"
+#include "game/ui/ShopFurnitureScreen.hpp"
+#include "game/ui/ShopTransportScreen.hpp"
 #include "game/ui/SlidingScreensGroup.hpp"
 #include "game/ui/WorkScreen.hpp"
 
@@ -102,6 +107,21 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
         const Engine::Component* homeScreens[] = {home.homeScreen, home.fridgeScreen, home.bookshelfScreen};
         for (const Engine::Component* screen : homeScreens) {
             parts.bottomBar->screenButtonPairs.push_back({&screen->GetSceneObject(), homeButton});
+        }
+    }
+
+    // The shop tab group, behind the bottom bar's "Shop" button (which opens the food shop).
+    const ShopScreensScene::Parts shops =
+        ShopScreensScene::Build(kit, screens, {parts.bottomBar, parts.screenSwitching, parts.statusWarnings});
+    mainUI.shopFoodScreen = shops.foodScreen;
+    mainUI.shopBooksScreen = shops.booksScreen;
+    mainUI.shopTransportScreen = shops.transportScreen;
+    mainUI.shopFurnitureScreen = shops.furnitureScreen;
+    if (auto* shopButton = bottom.shopButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
+        for (Engine::SceneObject* shop :
+             {&shops.foodScreen->GetSceneObject(), &shops.booksScreen->GetSceneObject(),
+              &shops.transportScreen->GetSceneObject(), &shops.furnitureScreen->GetSceneObject()}) {
+            parts.bottomBar->screenButtonPairs.push_back({shop, shopButton});
         }
     }
 

@@ -64,6 +64,10 @@ struct Theme {
     // A button without the raised lip, for one that cannot be pressed now.
     static constexpr const char* ButtonFlat = "ThemeButtonFlat";
 
+    // --- shop screens (food, books, transport, furniture) ---
+    // The tint of a buy button that cannot be pressed: a quiet grey face, its price still legible.
+    static constexpr Engine::Color ShopDisabledButton{0.62f, 0.60f, 0.66f, 1.0f};
+
     // --- tutorial: the shade around the target, its texts and the pointing hand ---
     static constexpr Engine::Color TutorialShade{0.075f, 0.055f, 0.110f, 0.72f};
     static constexpr Engine::Color TutorialText{1.0f, 1.0f, 1.0f, 1.0f};
