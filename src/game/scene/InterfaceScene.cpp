@@ -125,6 +125,20 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
         }
     }
 
+    // The household screens lead into the shops: the fridge to the food, the bookshelf to the books,
+    // the flat's furniture button to the furniture.
+    const auto opener = [](ShopScreen* shop) {
+        const Engine::Ref<ShopScreen> target = shop;
+        return [target] {
+            if (target) {
+                target->Open();
+            }
+        };
+    };
+    home.fridgeScreen->shopFoodScreen = opener(shops.foodScreen);
+    home.bookshelfScreen->shopBooksScreen = opener(shops.booksScreen);
+    home.homeScreen->shopFurnitureScreen = opener(shops.furnitureScreen);
+
     // The tutorial's lock, texts and hand lie over the screens and bars, under the loading screen
     // and the popups.
     parts.tutorialTools = &TutorialScene::Build(kit, root);

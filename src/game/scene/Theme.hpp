@@ -69,7 +69,7 @@ struct Theme {
     static constexpr Engine::Color ShopDisabledButton{0.62f, 0.60f, 0.66f, 1.0f};
 
     // --- tutorial: the shade around the target, its texts and the pointing hand ---
-    static constexpr Engine::Color TutorialShade{0.075f, 0.055f, 0.110f, 0.72f};
+    static constexpr Engine::Color TutorialShade{0.067f, 0.047f, 0.102f, 0.8f};
     static constexpr Engine::Color TutorialText{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr float TutorialTextSize = 30.0f;
     static constexpr float TutorialTextWidth = 470.0f;
