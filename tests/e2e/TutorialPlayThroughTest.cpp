@@ -89,11 +89,13 @@ TEST_F(TutorialPlayThroughTest, ANewPlayerPlaysTheTutorialAndARestartKeepsThePro
         // The fridge, the shop, five of the second food.
         const Engine::SceneObject& fridge = hub.GetHomeScreen()->FridgeButton()->GetSceneObject();
         ASSERT_TRUE(WaitsOn(*game, fridge));
+        EXPECT_TRUE(game->SavePicture("tutorial-fridge.png"));
         TapAndSettle(*game, fridge);
         const Engine::SceneObject& shop = hub.GetFridgeScreen()->GoToShopButton()->GetSceneObject();
         ASSERT_TRUE(WaitsOn(*game, shop));
         TapAndSettle(*game, shop);
         Quelt::ShopItem& second = *hub.GetShopFoodScreen()->FoodItems().at(1);
+        EXPECT_TRUE(game->SavePicture("tutorial-shop.png"));
         for (int purchase = 0; purchase < 5; ++purchase) {
             ASSERT_TRUE(WaitsOn(*game, second.buyButton->GetSceneObject())) << purchase;
             TapAndSettle(*game, second.buyButton->GetSceneObject(), 0.4);

@@ -1,6 +1,7 @@
 #include "game/tutorial/CoreLoopTutorialSegment.hpp"
 
 #include "../ui/InterfaceSceneFixture.hpp"
+#include "engine/log/LogCapture.hpp"
 #include "engine/ui/ScrollView.hpp"
 #include "game/ui/FridgeFoodItem.hpp"
 #include "game/ui/FridgeScreen.hpp"
@@ -25,7 +26,7 @@ using namespace Quelt::Tutorial;
 // the rules object's start makes the core tutorial and runs it.
 class CoreLoopTutorialTest : public Testing::InterfaceSceneTest {
 protected:
-    void SetUp() override {
+    void StartNewPlayer() {
         driver.RunFrame();
         gameplay = &driver.GetScene().CreateObject("Rules").AddComponent<Gameplay>();
         gameplay->SetUtcClock([this] { return now; });
@@ -80,6 +81,29 @@ protected:
         EXPECT_EQ(Texts(), texts);
     }
     bool JobsScrolling() { return Hub().GetJobsScreen()->scrollView->IsEnabled(); }
+    bool BadgeShown(const Engine::Ref<CheckOutIcon>& badge) { return badge->GetSceneObject().GetLocalScale().x > 0.5f; }
+
+    // Steps 1 to 4 with real taps; the shifts it took.
+    int PlayUntilHungry() {
+        Tap("Screens");
+        Tap("BottomBar/Panel/Work");
+        Settle(0.5);
+        TapObject(Hub().GetJobsScreen()->JobItems().at(0)->button->GetSceneObject());
+        Settle(0.5);
+        const Engine::SceneObject& tap = Hub().GetWorkScreen()->tapButton->GetSceneObject();
+        int shifts = 0;
+        while (Lock().Target() == Hub().GetWorkScreen()->TapButtonRect() && shifts < 100) {
+            TapAndWait(tap);
+            ++shifts;
+        }
+        return shifts;
+    }
+    void OpenHomeAndFridge() {
+        Tap("BottomBar/Panel/Home");
+        Settle(0.5);
+        TapObject(Home().FridgeButton()->GetSceneObject());
+        Settle(0.5);
+    }
 
     std::shared_ptr<CoreLoopTutorialSegment> segment;
     int energyAtChange = -1;
@@ -89,6 +113,7 @@ protected:
 };
 
 TEST_F(CoreLoopTutorialTest, FreshGameStartsWithoutAJobAndFullVitalsBeforeTheWelcome) {
+    StartNewPlayer();
     EXPECT_EQ(gameplay->GetCurrentJob(), nullptr);
     EXPECT_EQ(energyAtChange, State().Energy.MaxValue);
     EXPECT_EQ(textsShownAtChange, 0u);
@@ -100,6 +125,11 @@ TEST_F(CoreLoopTutorialTest, FreshGameStartsWithoutAJobAndFullVitalsBeforeTheWel
 }
 
 TEST_F(CoreLoopTutorialTest, EveryStepWaitsOnItsTargetUntilTheLoopIsDone) {
+    StartNewPlayer();
+    // Something new to check at school: its badge stays hidden until the tutorial ends.
+    State().NewEducationToCheck = &configuration->Educations().front();
+    Settle(0.6);
+    EXPECT_FALSE(BadgeShown(Hub().educationsCheckOutIcon));
     Engine::Button& work = *Hub().BottomBarWorkButton();
     Engine::Button& home = *Hub().BottomBarHomeButton();
 
@@ -187,9 +217,13 @@ TEST_F(CoreLoopTutorialTest, EveryStepWaitsOnItsTargetUntilTheLoopIsDone) {
     }
     ExpectStep(RectOf(&home), true, {"Now let's get some rest!"});
 
-    // 12 -> 13: three sleeps.
+    // 12 -> 13: three sleeps. The fridge steps took their hint requests back: the flat's own
+    // fridge hint shows again once hunger runs low.
     Tap("BottomBar/Panel/Home");
     Settle(0.5);
+    gameplay->SetHunger(5);
+    Settle(0.2);
+    EXPECT_TRUE(Home().fridgeTapHand->GetSceneObject().IsActiveSelf());
     for (int sleep = 1; sleep <= 3; ++sleep) {
         ExpectStep(RectOf(Home().BedButton()), false, {});
         TapAndWait(Home().BedButton()->GetSceneObject(), 3.0);
@@ -206,6 +240,54 @@ TEST_F(CoreLoopTutorialTest, EveryStepWaitsOnItsTargetUntilTheLoopIsDone) {
     EXPECT_FALSE(Lock().Top()->GetSceneObject().IsActiveSelf());
     EXPECT_FALSE(Hand().tapHand->GetSceneObject().IsActiveSelf());
     EXPECT_TRUE(Texts().empty());
+    EXPECT_TRUE(BadgeShown(Hub().educationsCheckOutIcon));
+}
+
+TEST_F(CoreLoopTutorialTest, OutsideTheHoleTheClearLockStillBlocksWhileWorking) {
+    StartNewPlayer();
+    Tap("Screens");
+    Tap("BottomBar/Panel/Work");
+    Settle(0.5);
+    TapObject(Hub().GetJobsScreen()->JobItems().at(0)->button->GetSceneObject());
+    Settle(0.5);
+    TapAndWait(Hub().GetWorkScreen()->tapButton->GetSceneObject());
+    ASSERT_FALSE(Lock().IsVisible());
+    int presses = 0;
+    Lock().OnLockedAreaPress().Subscribe([&] { ++presses; });
+    for (const char* blocked : {"BottomBar/Panel/Home", "BottomBar/Panel/Shop", "Screens/WorkTabs/JobsTab"}) {
+        Tap(blocked);
+        Settle(0.4);
+        EXPECT_EQ(Hub().GetWorkScreen()->IsOpened(), true) << blocked;
+    }
+    EXPECT_EQ(presses, 3);
+}
+
+TEST_F(CoreLoopTutorialTest, AStepWhoseTargetIsMissingIsLoggedAndPassedOver) {
+    // One food only: the shop has no second row to buy from, so nothing reaches the fridge either.
+    tables.foods.resize(1);
+    Engine::LogCapture log;
+    StartNewPlayer();
+    PlayUntilHungry();
+    OpenHomeAndFridge();
+    TapObject(Fridge().GoToShopButton()->GetSceneObject());
+    Settle(0.5);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "buy food"));
+    ExpectStep(RectOf(Hub().BottomBarHomeButton()), false, {});
+    OpenHomeAndFridge();
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "eat food"));
+    ExpectStep(RectOf(Hub().BottomBarHomeButton()), true, {"Now let's get some rest!"});
+}
+
+TEST_F(CoreLoopTutorialTest, ATutorialThatIsGoneReactsToNothing) {
+    StartNewPlayer();
+    Tap("Screens");
+    ASSERT_EQ(Lock().Target(), RectOf(Hub().BottomBarWorkButton()));
+    segment.reset();
+    Tap("BottomBar/Panel/Work");
+    Settle(0.5);
+    // The button did its own work; the chain did not move on.
+    EXPECT_EQ(Hub().GetJobsScreen()->IsOpened(), true);
+    EXPECT_EQ(Lock().Target(), RectOf(Hub().BottomBarWorkButton()));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "game/ui/LoadingScreen.hpp"
 #include "game/ui/MainUI.hpp"
 #include "game/ui/PrivacyPolicyPopup.hpp"
+#include "game/tutorial/CoreLoopTutorialSegment.hpp"
 
 #include <filesystem>
 #include <set>
@@ -100,6 +101,21 @@ TEST_F(InterfacePicturesTest, EveryPartOfTheFrameDrawsToAPicture) {
     Settle(0.5);
     const Engine::Image jobs = Render();
     ExpectRichPicture(jobs, Save(jobs, "jobs.png"));
+}
+
+// The tutorial's second step over the jobs list: the shade, the hole around the first apply
+// button, the hand and the text.
+TEST_F(InterfacePicturesTest, TutorialStepDrawsItsLockHandAndText) {
+    StartGame();
+    Settle(1.0);
+    auto segment = std::make_shared<Tutorial::CoreLoopTutorialSegment>(*parts.tutorialTools, *gameplay, *parts.mainUI);
+    segment->Start();
+    Settle(0.3);
+    Tap("Screens");
+    Tap("BottomBar/Panel/Work");
+    Settle(0.8);
+    const Engine::Image tutorial = Render();
+    ExpectRichPicture(tutorial, Save(tutorial, "tutorial.png"));
 }
 
 } // namespace
