@@ -41,6 +41,12 @@ void CoreLoopTutorialSegment::Start(std::function<void()> onFinished) {
         Engine::Log::Error("The core tutorial cannot start without the interface, the rules object and its tools");
         return;
     }
+    // The steps' handlers stay on the screens until each step ends: a second run would leave the
+    // first one's handlers pointing at steps that are gone.
+    if (!steps.empty()) {
+        Engine::Log::Error("The core tutorial runs once; it was started again");
+        return;
+    }
     const void* request = &hideCheckoutIconsRequest;
     mainUI->RegisterHideCheckoutIconsRequest(request);
     if (HomeScreen* home = mainUI->GetHomeScreen()) {
@@ -60,7 +66,6 @@ void CoreLoopTutorialSegment::Start(std::function<void()> onFinished) {
 }
 
 void CoreLoopTutorialSegment::RunSteps(std::function<void()> onFinished) {
-    steps.clear();
     steps.push_back(CreateStep_Introduction());
     steps.push_back(CreateStep_LetsFindJob());
     steps.push_back(CreateStep_ApplyForAJob());
@@ -92,16 +97,44 @@ void CoreLoopTutorialSegment::RunSteps(std::function<void()> onFinished) {
     steps.front()->Start();
 }
 
-void CoreLoopTutorialSegment::CloseStep(const std::function<void()>& onFinished) const {
+void CoreLoopTutorialSegment::LockAround(Engine::InterfaceRect* target, std::optional<Padding> padding,
+                                         bool shaded) const {
     if (TutorialScreenLock* lock = ScreenLock()) {
-        lock->Hide();
+        lock->LockEverythingExceptTarget(target, padding, shaded);
     }
+}
+
+void CoreLoopTutorialSegment::ShowText(const std::string& text, float percentageFromBottom) const {
+    if (TutorialTextController* texts = TextController()) {
+        texts->ShowText(text, TutorialTextController::ITextPosition::HeightPercentage(percentageFromBottom));
+    }
+}
+
+void CoreLoopTutorialSegment::HideText() const {
     if (TutorialTextController* texts = TextController()) {
         texts->Hide();
     }
+}
+
+void CoreLoopTutorialSegment::PointAt(Engine::InterfaceRect* target, Direction direction,
+                                      Engine::Vector2 offset) const {
+    if (TutorialHandController* hand = HandController()) {
+        hand->ShowAt(target, direction, offset);
+    }
+}
+
+void CoreLoopTutorialSegment::HideTools() const {
+    if (TutorialScreenLock* lock = ScreenLock()) {
+        lock->Hide();
+    }
+    HideText();
     if (TutorialHandController* hand = HandController()) {
         hand->Hide();
     }
+}
+
+void CoreLoopTutorialSegment::CloseStep(const std::function<void()>& onFinished) const {
+    HideTools();
     onFinished();
 }
 

@@ -84,6 +84,12 @@ private:
                                                       std::optional<std::string> text, float textPercentage,
                                                       bool shaded);
 
+    // The tools as the steps use them; each does nothing once its tool is gone.
+    void LockAround(Engine::InterfaceRect* target, std::optional<Padding> padding, bool shaded) const;
+    void ShowText(const std::string& text, float percentageFromBottom) const;
+    void HideText() const;
+    void PointAt(Engine::InterfaceRect* target, Direction direction, Engine::Vector2 offset = {0.0f, 0.0f}) const;
+    void HideTools() const;
     // Hides the lock, the texts and the hand, then ends the step.
     void CloseStep(const std::function<void()>& onFinished) const;
     // A step whose target is missing cannot be done: it is logged and passed over, so the player is

@@ -27,10 +27,15 @@ constexpr const char* WorkMoreText = "Let's work some more";
 
 std::unique_ptr<CoreLoopTutorialSegment::TutorialStep> CoreLoopTutorialSegment::CreateStep_Introduction() {
     return std::make_unique<TutorialStep>([this](std::function<void()> onFinished) {
-        ScreenLock()->LockWholeScreen();
-        TextController()->ShowTexts({{WelcomeText, std::make_shared<HeightPercentage>(75.0f)},
-                                     {TapAnywhereText, std::make_shared<HeightPercentage>(30.0f)}});
-        Once(ScreenLock()->OnLockedAreaPress(), [this, onFinished] { CloseStep(onFinished); });
+        TutorialScreenLock* lock = ScreenLock();
+        TutorialTextController* texts = TextController();
+        if (lock == nullptr || texts == nullptr) {
+            return;
+        }
+        lock->LockWholeScreen();
+        texts->ShowTexts({{WelcomeText, std::make_shared<HeightPercentage>(75.0f)},
+                          {TapAnywhereText, std::make_shared<HeightPercentage>(30.0f)}});
+        Once(lock->OnLockedAreaPress(), [this, onFinished] { CloseStep(onFinished); });
     });
 }
 
@@ -43,11 +48,11 @@ CoreLoopTutorialSegment::CreateBottomBarStep(Engine::Button* (MainUI::*button)()
             if (TargetMissing(target, "bottom bar", onFinished)) {
                 return;
             }
-            ScreenLock()->LockEverythingExceptTarget(RectOf(target), std::nullopt, shaded);
+            LockAround(RectOf(target), std::nullopt, shaded);
             if (text) {
-                TextController()->ShowText(*text, HeightPercentage(textPercentage));
+                ShowText(*text, textPercentage);
             }
-            HandController()->ShowAt(RectOf(target), Direction::UpperRight);
+            PointAt(RectOf(target), Direction::UpperRight);
             Once(*target, [this, onFinished] { CloseStep(onFinished); });
         });
 }
@@ -65,17 +70,15 @@ std::unique_ptr<CoreLoopTutorialSegment::TutorialStep> CoreLoopTutorialSegment::
             if (TargetMissing(row, "apply for a job", onFinished)) {
                 return;
             }
-            ScreenLock()->LockEverythingExceptTarget(row->ButtonRect(), Padding(20, 20, 20, 50), true);
+            LockAround(row->ButtonRect(), Padding(20, 20, 20, 50), true);
             jobs->DisableScrolling();
-            TextController()->ShowText(ApplyText, HeightPercentage(40.0f));
-            HandController()->ShowAt(row->ButtonRect(), Direction::BottomRight);
+            ShowText(ApplyText, 40.0f);
+            PointAt(row->ButtonRect(), Direction::BottomRight);
             Once(row->OnApplyPressed(), [this, onFinished] {
                 if (JobsScreen* screen = mainUI ? mainUI->GetJobsScreen() : nullptr) {
                     screen->EnableScrolling();
                 }
-                ScreenLock()->Hide();
-                TextController()->Hide();
-                HandController()->Hide();
+                HideTools();
                 if (WorkScreen* work = mainUI ? mainUI->GetWorkScreen() : nullptr) {
                     work->Open();
                 }
@@ -99,16 +102,16 @@ std::unique_ptr<CoreLoopTutorialSegment::TutorialStep> CoreLoopTutorialSegment::
                 return;
             }
             const Padding padding(1000, 1000, 250, 50);
-            ScreenLock()->LockEverythingExceptTarget(target, padding, true);
-            TextController()->ShowText(WorkText, HeightPercentage(65.0f));
-            HandController()->ShowAt(target, Direction::BottomRight);
+            LockAround(target, padding, true);
+            ShowText(WorkText, 65.0f);
+            PointAt(target, Direction::BottomRight);
             const Engine::Ref<Engine::InterfaceRect> tapTarget = target;
             Until(
                 work->OnTapActionFinished(),
                 [this, tapTarget, padding] {
                     // The shade goes after the first tap; the rest of the screen stays blocked.
-                    ScreenLock()->LockEverythingExceptTarget(tapTarget.Get(), padding, false);
-                    TextController()->Hide();
+                    LockAround(tapTarget.Get(), padding, false);
+                    HideText();
                     return gameplay && gameplay->IsLowHunger();
                 },
                 [this, onFinished] { CloseStep(onFinished); });
@@ -133,12 +136,12 @@ std::unique_ptr<CoreLoopTutorialSegment::TutorialStep> CoreLoopTutorialSegment::
         if (TargetMissing(fridge, "open the fridge", onFinished)) {
             return;
         }
-        ScreenLock()->LockEverythingExceptTarget(RectOf(fridge), Padding(0, 0, 20, 0), false);
+        LockAround(RectOf(fridge), Padding(0, 0, 20, 0), false);
         home->DisableScrolling();
         // The home screen's own fridge hint would point beside the tutorial's hand.
         auto request = std::make_shared<const char>(0);
         home->RegisterFridgeTapHandHideRequest(request.get());
-        HandController()->ShowAt(home->FridgeTapHandTarget(), Direction::BottomRight);
+        PointAt(home->FridgeTapHandTarget(), Direction::BottomRight);
         Once(*fridge, [this, request, onFinished] {
             if (HomeScreen* screen = mainUI ? mainUI->GetHomeScreen() : nullptr) {
                 screen->EnableScrolling();
@@ -156,8 +159,8 @@ std::unique_ptr<CoreLoopTutorialSegment::TutorialStep> CoreLoopTutorialSegment::
         if (TargetMissing(button, "go to the shop", onFinished)) {
             return;
         }
-        ScreenLock()->LockEverythingExceptTarget(RectOf(button), Padding(20, 20, 20, 20), false);
-        HandController()->ShowAt(RectOf(button), Direction::BottomRight);
+        LockAround(RectOf(button), Padding(20, 20, 20, 20), false);
+        PointAt(RectOf(button), Direction::BottomRight);
         Once(*button, [this, onFinished] { CloseStep(onFinished); });
     });
 }
@@ -170,9 +173,9 @@ std::unique_ptr<CoreLoopTutorialSegment::TutorialStep> CoreLoopTutorialSegment::
         if (TargetMissing(row, "buy food", onFinished)) {
             return;
         }
-        ScreenLock()->LockEverythingExceptTarget(row->BuyButtonRect(), Padding(20, 20, 20, 50), false);
+        LockAround(row->BuyButtonRect(), Padding(20, 20, 20, 50), false);
         shop->DisableScrolling();
-        HandController()->ShowAt(row->BuyButtonRect(), Direction::BottomRight, {40.0f, 0.0f});
+        PointAt(row->BuyButtonRect(), Direction::BottomRight, {40.0f, 0.0f});
         Count(shop->OnFoodBought(), FoodPurchasesToBuy, [this, onFinished] {
             if (ShopFoodScreen* screen = mainUI ? mainUI->GetShopFoodScreen() : nullptr) {
                 screen->EnableScrolling();
@@ -196,16 +199,16 @@ std::unique_ptr<CoreLoopTutorialSegment::TutorialStep> CoreLoopTutorialSegment::
         }
         const Padding padding(20, 20, 20, 50);
         const Engine::Ref<Engine::InterfaceRect> target = row->BuyButtonRect();
-        ScreenLock()->LockEverythingExceptTarget(target.Get(), padding, true);
+        LockAround(target.Get(), padding, true);
         fridge->DisableScrolling();
-        TextController()->ShowText(EatText, HeightPercentage(40.0f));
-        HandController()->ShowAt(target.Get(), Direction::BottomRight, {40.0f, 0.0f});
+        ShowText(EatText, 40.0f);
+        PointAt(target.Get(), Direction::BottomRight, {40.0f, 0.0f});
         auto meals = std::make_shared<int>(0);
         Until(
             fridge->OnEatActionFinished(),
             [this, target, padding, meals] {
-                ScreenLock()->LockEverythingExceptTarget(target.Get(), padding, false);
-                TextController()->Hide();
+                LockAround(target.Get(), padding, false);
+                HideText();
                 return ++*meals >= MealsToEat;
             },
             [this, onFinished] {
@@ -228,9 +231,9 @@ std::unique_ptr<CoreLoopTutorialSegment::TutorialStep> CoreLoopTutorialSegment::
         if (TargetMissing(bed, "sleep", onFinished)) {
             return;
         }
-        ScreenLock()->LockEverythingExceptTarget(RectOf(bed), Padding(20, 20, 20, 50), false);
+        LockAround(RectOf(bed), Padding(20, 20, 20, 50), false);
         home->DisableScrolling();
-        HandController()->ShowAt(RectOf(bed), Direction::BottomRight);
+        PointAt(RectOf(bed), Direction::BottomRight);
         Count(home->OnSleepActionFinished(), SleepsToTake, [this, onFinished] {
             if (HomeScreen* screen = mainUI ? mainUI->GetHomeScreen() : nullptr) {
                 screen->EnableScrolling();

@@ -290,4 +290,13 @@ TEST_F(CoreLoopTutorialTest, ATutorialThatIsGoneReactsToNothing) {
     EXPECT_EQ(Lock().Target(), RectOf(Hub().BottomBarWorkButton()));
 }
 
+TEST_F(CoreLoopTutorialTest, ASecondStartIsRefusedAndTheRunningChainGoesOn) {
+    StartNewPlayer();
+    Engine::LogCapture log;
+    segment->Start();
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "runs once"));
+    Tap("Screens");
+    ExpectStep(RectOf(Hub().BottomBarWorkButton()), true, {"Let's Start by Finding a Job!"});
+}
+
 } // namespace
