@@ -27,7 +27,7 @@ TutorialTextController& BuildTexts(const SceneKit& kit, Engine::SceneObject& tut
     auto& texts = area.AddComponent<TutorialTextController>();
     auto& rect =
         kit.Pinned("Text", area, {0.5f, 0.5f}, {0.0f, 0.0f}, {Theme::TutorialTextWidth, Theme::TutorialTextHeight});
-    auto& label = kit.Label(rect.GetSceneObject(), "", Theme::TutorialTextSize, Theme::TutorialText, true,
+    auto& label = kit.Label(rect.GetSceneObject(), "", Theme::Title, Theme::TutorialText, true,
                             Engine::HorizontalAlignment::Center);
     label.SetWrapping(true);
     texts.textFieldsPool.SetInstanceTemplate(&label);

@@ -54,6 +54,10 @@ public:
     void Hide();
     // Places the panels around the target (when there is one) and colours them.
     void UpdatePanels();
+    // A touch-catching panel under the lock that reports its clicks; it starts inactive.
+    Engine::InterfaceImage& CreatePanel(const std::string& name);
+    // Places a panel by its lower-left corner, in canvas units from the canvas's lower-left corner.
+    static void SetPanel(Engine::InterfaceRect& rectangle, Engine::Vector2 position, Engine::Vector2 size);
 
     Engine::InterfaceImage* Top() const { return top.Get(); }
     Engine::InterfaceImage* Bottom() const { return bottom.Get(); }
@@ -67,8 +71,6 @@ protected:
     void OnAfterFrame() override { UpdatePanels(); }
 
 private:
-    Engine::InterfaceImage& CreatePanel(const std::string& name);
-    static void SetPanel(Engine::InterfaceRect& rectangle, Engine::Vector2 position, Engine::Vector2 size);
     void SetPanelsActive(bool active);
     Engine::Vector2 CanvasSize() const;
 
