@@ -79,6 +79,7 @@ TEST_F(TutorialPlayThroughTest, ANewPlayerPlaysTheTutorialAndARestartKeepsThePro
 
         // Work until hungry.
         const Engine::SceneObject& tap = hub.GetWorkScreen()->tapButton->GetSceneObject();
+        EXPECT_TRUE(game->SavePicture("tutorial-work.png"));
         for (int shift = 0; shift < 60 && WaitsOn(*game, tap); ++shift) {
             TapAndSettle(*game, tap, 2.0);
         }
@@ -107,6 +108,7 @@ TEST_F(TutorialPlayThroughTest, ANewPlayerPlaysTheTutorialAndARestartKeepsThePro
         ASSERT_TRUE(WaitsOn(*game, fridge));
         TapAndSettle(*game, fridge);
         Quelt::FridgeFoodItem& stored = *hub.GetFridgeScreen()->FoodItems().at(0);
+        EXPECT_TRUE(game->SavePicture("tutorial-eat.png"));
         for (int meal = 0; meal < 5; ++meal) {
             ASSERT_TRUE(WaitsOn(*game, stored.buyButton->GetSceneObject())) << meal;
             TapAndSettle(*game, stored.buyButton->GetSceneObject(), 2.0);

@@ -71,8 +71,8 @@ struct Theme {
     // --- tutorial: the shade around the target, its texts and the pointing hand ---
     static constexpr Engine::Color TutorialShade{0.067f, 0.047f, 0.102f, 0.8f};
     static constexpr Engine::Color TutorialText{1.0f, 1.0f, 1.0f, 1.0f};
-    static constexpr float TutorialTextWidth = 470.0f;
-    static constexpr float TutorialTextHeight = 120.0f;
+    static constexpr float TutorialTextWidth = 480.0f;
+    static constexpr float TutorialTextHeight = 72.0f;
     static constexpr float TutorialHandWidth = 72.0f;
     static constexpr float TutorialHandHeight = 84.0f;
     static constexpr const char* TutorialHand = "PointingHand";

@@ -27,6 +27,8 @@ TutorialTextController& BuildTexts(const SceneKit& kit, Engine::SceneObject& tut
     auto& texts = area.AddComponent<TutorialTextController>();
     auto& rect =
         kit.Pinned("Text", area, {0.5f, 0.5f}, {0.0f, 0.0f}, {Theme::TutorialTextWidth, Theme::TutorialTextHeight});
+    // A dark banner under the words, so they read over the shade and inside a bright hole alike.
+    kit.Image(rect.GetSceneObject(), Theme::Pill, Theme::Toast);
     auto& label = kit.Label(rect.GetSceneObject(), "", Theme::Title, Theme::TutorialText, true,
                             Engine::HorizontalAlignment::Center);
     label.SetWrapping(true);
