@@ -12,6 +12,7 @@
 #include "game/scene/LoadingScreenScene.hpp"
 #include "game/scene/PopupScenes.hpp"
 #include "game/scene/SceneKit.hpp"
+#include "game/scene/ShopScreensScene.hpp"
 #include "game/scene/Theme.hpp"
 #include "game/scene/TopBarScene.hpp"
 #include "game/scene/WorkScreensScene.hpp"
@@ -23,6 +24,10 @@
 #include "game/ui/PrivacyPolicyPopup.hpp"
 #include "game/ui/ScreenSwitching.hpp"
 #include "game/ui/ScreensButtonsSwitcher.hpp"
+#include "game/ui/ShopBooksScreen.hpp"
+#include "game/ui/ShopFoodScreen.hpp"
+#include "game/ui/ShopFurnitureScreen.hpp"
+#include "game/ui/ShopTransportScreen.hpp"
 #include "game/ui/SlidingScreensGroup.hpp"
 #include "game/ui/WorkScreen.hpp"
 
@@ -90,6 +95,21 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
                                               {&work.jobsScreen->GetSceneObject(), workButton}};
     }
 
+    // The shop tab group, behind the bottom bar's "Shop" button (which opens the food shop).
+    const ShopScreensScene::Parts shops =
+        ShopScreensScene::Build(kit, screens, {parts.bottomBar, parts.screenSwitching, parts.statusWarnings});
+    mainUI.shopFoodScreen = shops.foodScreen;
+    mainUI.shopBooksScreen = shops.booksScreen;
+    mainUI.shopTransportScreen = shops.transportScreen;
+    mainUI.shopFurnitureScreen = shops.furnitureScreen;
+    if (auto* shopButton = bottom.shopButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
+        for (Engine::SceneObject* shop :
+             {&shops.foodScreen->GetSceneObject(), &shops.booksScreen->GetSceneObject(),
+              &shops.transportScreen->GetSceneObject(), &shops.furnitureScreen->GetSceneObject()}) {
+            parts.bottomBar->screenButtonPairs.push_back({shop, shopButton});
+        }
+    }
+
     // The home screens; the Home button stands for the flat, the fridge and the bookshelf.
     const HomeScreensScene::Parts home =
         HomeScreensScene::Build(kit, root, screens, Theme::TopBarHeight, screensHeight,
@@ -97,6 +117,9 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
     mainUI.homeScreen = home.homeScreen;
     mainUI.fridgeScreen = home.fridgeScreen;
     mainUI.bookshelfScreen = home.bookshelfScreen;
+    home.homeScreen->shopFurnitureScreen = shops.furnitureScreen;
+    home.fridgeScreen->shopFoodScreen = shops.foodScreen;
+    home.bookshelfScreen->shopBooksScreen = shops.booksScreen;
     if (auto* homeButton = bottom.homeButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
         const Engine::Component* homeScreens[] = {home.homeScreen, home.fridgeScreen, home.bookshelfScreen};
         for (const Engine::Component* screen : homeScreens) {

@@ -64,6 +64,10 @@ struct Theme {
     // A button without the raised lip, for one that cannot be pressed now.
     static constexpr const char* ButtonFlat = "ThemeButtonFlat";
 
+    // --- shop screens (food, books, transport, furniture) ---
+    // The tint of a buy button that cannot be pressed: a quiet grey face, its price still legible.
+    static constexpr Engine::Color ShopDisabledButton{0.62f, 0.60f, 0.66f, 1.0f};
+
     // The shapes above and the emoji icons of the interface, made once per run.
     static void RegisterSprites();
 };

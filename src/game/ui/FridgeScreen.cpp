@@ -5,6 +5,7 @@
 #include "game/config/UIConfig.hpp"
 #include "game/gameplay/Gameplay.hpp"
 #include "game/ui/MainScreenRegistration.hpp"
+#include "game/ui/ShopFoodScreen.hpp"
 #include "utility/general/CollectionsUtility.hpp"
 
 namespace Quelt {
@@ -22,6 +23,7 @@ std::vector<FridgeFoodItem*> FridgeScreen::FoodItems() const {
 void FridgeScreen::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(screenSwitching);
     map.Remap(mainScreensButtonsSwitcher);
+    map.Remap(shopFoodScreen);
     map.Remap(statusWarnings);
     fridgeItemsPool.RemapReferences(map);
     map.Remap(toggleEatModeButton);
@@ -65,7 +67,7 @@ void FridgeScreen::OnBeforeFirstFrame() {
     if (goToShopButton) {
         goToShopButton->AddListener([self] {
             if (self && self->shopFoodScreen) {
-                self->shopFoodScreen();
+                self->shopFoodScreen->Open();
             }
         });
     }

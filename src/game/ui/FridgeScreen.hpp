@@ -24,6 +24,7 @@
 namespace Quelt {
 
 class Gameplay;
+class ShopFoodScreen;
 
 // The stored food, one row per food with its stock and an eat button, how full the fridge is,
 // and the way to the food shop. A mode button picks how many portions one press eats.
@@ -33,8 +34,7 @@ public:
 
     Engine::Ref<ScreenSwitching> screenSwitching;
     Engine::Ref<ScreensButtonsSwitcher> mainScreensButtonsSwitcher;
-    // Opens the food shop.
-    std::function<void()> shopFoodScreen;
+    Engine::Ref<ShopFoodScreen> shopFoodScreen;
     Engine::Ref<StatusWarnings> statusWarnings;
     Utility::FieldPool<FridgeFoodItem> fridgeItemsPool;
     Engine::Ref<Engine::Button> toggleEatModeButton;

@@ -8,6 +8,10 @@
 #include "game/ui/FridgeScreen.hpp"
 #include "game/ui/HomeScreen.hpp"
 #include "game/ui/JobsScreen.hpp"
+#include "game/ui/ShopBooksScreen.hpp"
+#include "game/ui/ShopFoodScreen.hpp"
+#include "game/ui/ShopFurnitureScreen.hpp"
+#include "game/ui/ShopTransportScreen.hpp"
 #include "game/ui/UIBuilder.hpp"
 #include "game/ui/WorkScreen.hpp"
 
@@ -107,6 +111,18 @@ void MainUI::SetGameplay(Gameplay& value) {
     }
     if (jobsScreen) {
         jobsScreen->SetGameplay(value, builder);
+    }
+    if (shopFoodScreen) {
+        shopFoodScreen->SetGameplay(value, builder);
+    }
+    if (shopBooksScreen) {
+        shopBooksScreen->SetGameplay(value, builder);
+    }
+    if (shopTransportScreen) {
+        shopTransportScreen->SetGameplay(value, builder);
+    }
+    if (shopFurnitureScreen) {
+        shopFurnitureScreen->SetGameplay(value, GetShopFurnitureItems(), builder);
     }
     if (workTabsCheckOutIcons) {
         workTabsCheckOutIcons->SetGameplay(value);
