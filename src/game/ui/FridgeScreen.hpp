@@ -24,6 +24,7 @@
 namespace Quelt {
 
 class Gameplay;
+struct UIConfig;
 class ShopFoodScreen;
 
 // The stored food, one row per food with its stock and an eat button, how full the fridge is,
@@ -59,6 +60,10 @@ public:
     void Close();
     void SetEatMode(int amount);
     std::vector<int> GetEatModes() const;
+    // 1, the configured amounts in order, then the all-that-helps mode when enabled. An amount below
+    // 1 or one already listed is a bad data row: it is logged and left out (a repeated amount would
+    // trap the mode button on it).
+    static std::vector<int> GetEatModes(const UIConfig& config);
     // "All" for the all-that-helps mode, else "x" and the amount.
     static std::string GetEatAmountString(int amount);
     void UpdateUI();

@@ -2,6 +2,7 @@
 #include "HomeScreensFixture.hpp"
 #include "ManualTask.hpp"
 #include "engine/haptics/ScopedHapticsRecording.hpp"
+#include "engine/log/LogCapture.hpp"
 #include "engine/ui/RichTextLabel.hpp"
 #include "engine/ui/ScrollView.hpp"
 #include "game/tasks/GameplayTasks.hpp"
@@ -13,6 +14,7 @@
 #include "game/ui/ShopFoodScreen.hpp"
 #include "game/ui/ShopFurnitureScreen.hpp"
 #include "game/ui/TasksListPopupScreen.hpp"
+#include "utility/general/CollectionsUtility.hpp"
 
 #include <algorithm>
 
@@ -375,6 +377,43 @@ TEST_F(HomeScreensTest, TheEatModeButtonCyclesThroughTheModes) {
     Fridge().SetEatMode(7); // not a mode: the button goes back to the first
     Fridge().toggleEatModeButton->Press();
     EXPECT_EQ(Fridge().AmountToEatPerPress(), 1);
+}
+
+TEST(FridgeEatModes, CycleThroughOneTheConfiguredAmountsAndAll) {
+    struct Case {
+        std::vector<int> amounts;
+        bool maximum;
+        std::vector<int> modes;
+        bool logged;
+    };
+    constexpr int All = UIConfig::MaxAmountMode;
+    const Case cases[] = {
+        {{5, 10}, true, {1, 5, 10, All}, false},
+        {{5, 10}, false, {1, 5, 10}, false},
+        {{}, false, {1}, false},
+        {{1, 5, 5, 0, -3}, true, {1, 5, All}, true}, // bad rows would trap the button or eat nothing
+    };
+    for (const Case& c : cases) {
+        Engine::LogCapture log;
+        UIConfig config;
+        config.EatAmountModes = c.amounts;
+        config.EatAmountModeMax = c.maximum;
+        const std::vector<int> modes = FridgeScreen::GetEatModes(config);
+        EXPECT_EQ(modes, c.modes);
+        EXPECT_EQ(log.Count(Engine::LogLevel::Error) > 0, c.logged);
+        // Pressing the mode button from each mode visits every mode once and wraps to the first.
+        int mode = modes.front();
+        std::vector<std::string> captions;
+        for (std::size_t i = 0; i <= modes.size(); ++i) {
+            captions.push_back(FridgeScreen::GetEatAmountString(mode));
+            mode = ::Utility::CollectionsUtility::GetNextItemLooped(modes, mode);
+        }
+        EXPECT_EQ(captions.front(), "x1");
+        EXPECT_EQ(captions.back(), "x1");
+        if (c.maximum) {
+            EXPECT_EQ(captions[captions.size() - 2], "All");
+        }
+    }
 }
 
 TEST_F(HomeScreensTest, EatingAllEatsOnlyThePortionsThatHelp) {
