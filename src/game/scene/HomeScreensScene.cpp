@@ -28,7 +28,7 @@ namespace Quelt {
 namespace {
 
 constexpr float AreaWidth = 540.0f;
-constexpr float FloorTop = 444.0f;
+constexpr float FloorTop = 520.0f;
 constexpr float PieceTop = FloorTop - HomeTheme::PieceHeight + 2.0f;
 
 // A plain colour rectangle (no sprite).
@@ -87,8 +87,8 @@ Engine::Button& BuyFurnitureButton(const SceneKit& kit, Engine::SceneObject& con
 }
 
 TapHand& Hand(const SceneKit& kit, Engine::SceneObject& content, const char* name, float targetCentreX) {
-    // The hand taps down and to the right onto the top of its piece.
-    auto& rect = kit.Centered(name, content, targetCentreX - 40.0f, PieceTop - 44.0f, 84, 84);
+    // The hand points up at the bottom edge of its piece; its tap moves it down and right and back.
+    auto& rect = kit.Centered(name, content, targetCentreX - 10.0f, PieceTop + HomeTheme::PieceHeight + 30.0f, 84, 84);
     auto& hand = rect.GetSceneObject().AddComponent<TapHand>();
     auto& image = kit.Pinned("Image", rect.GetSceneObject(), {0.5f, 0.5f}, {0.0f, 0.0f}, {84.0f, 84.0f});
     hand.image = &kit.Image(image.GetSceneObject(), "PointingHand");
@@ -112,12 +112,11 @@ void Decorate(const SceneKit& kit, Engine::SceneObject& content) {
     auto& rug =
         kit.Image(kit.Box("Rug", content, 40, FloorTop + 40, 460, 90).GetSceneObject(), Theme::Circle, HomeTheme::Rug);
     rug.SetPreserveAspect(false);
-    Emoji(kit, content, "Window", 214, 96, 116, HomeTheme::Window);
-    Emoji(kit, content, "Picture", 716, 110, 92, HomeTheme::Picture);
-    Emoji(kit, content, "WindowRight", 1210, 96, 116, HomeTheme::Window);
-    Emoji(kit, content, "Lamp", 520, 86, 60, HomeTheme::Lamp);
-    Emoji(kit, content, "Plant", 1484, FloorTop - 96, 84, HomeTheme::Plant);
-    Emoji(kit, content, "PlantLeft", 2, FloorTop + 110, 70, HomeTheme::Plant);
+    Emoji(kit, content, "Window", 212, 124, 116, HomeTheme::Window);
+    Emoji(kit, content, "Picture", 720, 140, 92, HomeTheme::Picture);
+    Emoji(kit, content, "WindowRight", 1210, 124, 116, HomeTheme::Window);
+    Emoji(kit, content, "Plant", 1462, FloorTop - 100, 88, HomeTheme::Plant);
+    Emoji(kit, content, "PlantLeft", 4, FloorTop - 90, 70, HomeTheme::Plant);
 }
 
 Engine::ParticleSystem& SleepParticles(const SceneKit& kit, Engine::SceneObject& content, HomeScreen& screen,
@@ -178,7 +177,7 @@ void Overlay(const SceneKit& kit, Engine::SceneObject& object, HomeScreen& scree
     screen.tasksListCheckoutIcon = &dot.GetSceneObject().AddComponent<CheckOutIcon>();
     screen.tasksListButton = &button;
 
-    Engine::SceneObject& hint = kit.Box("SwipeHint", object, 150, 630, 240, 36).GetSceneObject();
+    Engine::SceneObject& hint = kit.Box("SwipeHint", object, 150, 634, 240, 36).GetSceneObject();
     kit.Image(hint, Theme::Pill, Theme::Surface.WithAlpha(0.8f));
     kit.Label(kit.Fill("Text", hint).GetSceneObject(), "Swipe to look around", Theme::Caption, Theme::InkSoft, true,
               Engine::HorizontalAlignment::Center);

@@ -96,20 +96,6 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
                                               {&work.jobsScreen->GetSceneObject(), workButton}};
     }
 
-    // The home screens; the Home button stands for the flat, the fridge and the bookshelf.
-    const HomeScreensScene::Parts home =
-        HomeScreensScene::Build(kit, root, screens, Theme::TopBarHeight, screensHeight,
-                                {parts.bottomBar, parts.screenSwitching, parts.statusWarnings, parts.actionOverlay});
-    mainUI.homeScreen = home.homeScreen;
-    mainUI.fridgeScreen = home.fridgeScreen;
-    mainUI.bookshelfScreen = home.bookshelfScreen;
-    if (auto* homeButton = bottom.homeButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
-        const Engine::Component* homeScreens[] = {home.homeScreen, home.fridgeScreen, home.bookshelfScreen};
-        for (const Engine::Component* screen : homeScreens) {
-            parts.bottomBar->screenButtonPairs.push_back({&screen->GetSceneObject(), homeButton});
-        }
-    }
-
     // The shop tab group, behind the bottom bar's "Shop" button (which opens the food shop).
     const ShopScreensScene::Parts shops =
         ShopScreensScene::Build(kit, screens, {parts.bottomBar, parts.screenSwitching, parts.statusWarnings});
@@ -125,19 +111,22 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
         }
     }
 
-    // The household screens lead into the shops: the fridge to the food, the bookshelf to the books,
-    // the flat's furniture button to the furniture.
-    const auto opener = [](ShopScreen* shop) {
-        const Engine::Ref<ShopScreen> target = shop;
-        return [target] {
-            if (target) {
-                target->Open();
-            }
-        };
-    };
-    home.fridgeScreen->shopFoodScreen = opener(shops.foodScreen);
-    home.bookshelfScreen->shopBooksScreen = opener(shops.booksScreen);
-    home.homeScreen->shopFurnitureScreen = opener(shops.furnitureScreen);
+    // The home screens; the Home button stands for the flat, the fridge and the bookshelf.
+    const HomeScreensScene::Parts home =
+        HomeScreensScene::Build(kit, root, screens, Theme::TopBarHeight, screensHeight,
+                                {parts.bottomBar, parts.screenSwitching, parts.statusWarnings, parts.actionOverlay});
+    mainUI.homeScreen = home.homeScreen;
+    mainUI.fridgeScreen = home.fridgeScreen;
+    mainUI.bookshelfScreen = home.bookshelfScreen;
+    home.homeScreen->shopFurnitureScreen = shops.furnitureScreen;
+    home.fridgeScreen->shopFoodScreen = shops.foodScreen;
+    home.bookshelfScreen->shopBooksScreen = shops.booksScreen;
+    if (auto* homeButton = bottom.homeButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
+        const Engine::Component* homeScreens[] = {home.homeScreen, home.fridgeScreen, home.bookshelfScreen};
+        for (const Engine::Component* screen : homeScreens) {
+            parts.bottomBar->screenButtonPairs.push_back({&screen->GetSceneObject(), homeButton});
+        }
+    }
 
     // The tutorial's lock, texts and hand lie over the screens and bars, under the loading screen
     // and the popups.

@@ -138,7 +138,6 @@ struct HomeTheme {
     static constexpr const char* Sparkles = "\xE2\x9C\xA8";
     static constexpr const char* Window = "\xF0\x9F\xAA\x9F";
     static constexpr const char* Plant = "\xF0\x9F\xAA\xB4";
-    static constexpr const char* Lamp = "\xF0\x9F\x92\xA1";
     static constexpr const char* Picture = "\xF0\x9F\x96\xBC\xEF\xB8\x8F";
     static constexpr const char* Lock = "\xF0\x9F\x94\x92";
     static constexpr const char* Goal = "\xF0\x9F\x8E\xAF";

@@ -32,6 +32,8 @@ void BookItem::RemapReferences(const Engine::CloneMap& map) {
 void BookItem::SetContents(Engine::SpritePtr sprite, const std::string& name, const std::string& description,
                            int progress, int maxProgress, int stock) {
     if (icon) {
+        // A book without a drawable icon shows none rather than a blank square.
+        icon->SetEnabled(sprite != nullptr);
         icon->SetSprite(std::move(sprite));
     }
     if (nameTextField) {

@@ -6,6 +6,7 @@
 #include "game/gameplay/Gameplay.hpp"
 #include "game/ui/EmojiSprites.hpp"
 #include "game/ui/MainScreenRegistration.hpp"
+#include "game/ui/ShopBooksScreen.hpp"
 
 namespace Quelt {
 
@@ -24,6 +25,7 @@ void BookshelfScreen::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(mainScreensButtonsSwitcher);
     map.Remap(actionPerformUI);
     map.Remap(statusWarnings);
+    map.Remap(shopBooksScreen);
     bookItemsPool.RemapReferences(map);
     map.Remap(closeButton);
     map.Remap(bookshelfEmptySection);
@@ -58,7 +60,7 @@ void BookshelfScreen::OnBeforeFirstFrame() {
     if (goToShopButton) {
         goToShopButton->AddListener([self] {
             if (self && self->shopBooksScreen) {
-                self->shopBooksScreen();
+                self->shopBooksScreen->Open();
             }
         });
     }

@@ -22,6 +22,7 @@ namespace Quelt {
 
 struct Book;
 class Gameplay;
+class ShopBooksScreen;
 
 // The owned books, one row per book with its reading progress, stock and a read button, and
 // the way to the book shop. A finished book pays its stat rewards here.
@@ -31,8 +32,7 @@ public:
     Engine::Ref<ScreensButtonsSwitcher> mainScreensButtonsSwitcher;
     Engine::Ref<ActionPerformUI> actionPerformUI;
     Engine::Ref<StatusWarnings> statusWarnings;
-    // Opens the book shop.
-    std::function<void()> shopBooksScreen;
+    Engine::Ref<ShopBooksScreen> shopBooksScreen;
     Utility::FieldPool<BookItem> bookItemsPool;
     Engine::Ref<Engine::Button> closeButton;
     Engine::Ref<Engine::SceneObject> bookshelfEmptySection;

@@ -53,7 +53,9 @@ void FridgeFoodItem::UpdateUI() {
         return;
     }
     if (icon) {
+        // A food without a drawable emoji shows no icon rather than a blank square.
         icon->SetSprite(EmojiSprites::Get(food->Sprite));
+        icon->SetEnabled(icon->GetSprite() != nullptr);
     }
     if (nameTextField) {
         nameTextField->SetText(food->Name);

@@ -1,11 +1,15 @@
 #include "game/ui/FridgeScreen.hpp"
 
 #include "engine/haptics/Haptics.hpp"
+#include "engine/log/Log.hpp"
 #include "engine/scene/CloneMap.hpp"
 #include "game/config/UIConfig.hpp"
 #include "game/gameplay/Gameplay.hpp"
 #include "game/ui/MainScreenRegistration.hpp"
+#include "game/ui/ShopFoodScreen.hpp"
 #include "utility/general/CollectionsUtility.hpp"
+
+#include <algorithm>
 
 namespace Quelt {
 
@@ -22,6 +26,7 @@ std::vector<FridgeFoodItem*> FridgeScreen::FoodItems() const {
 void FridgeScreen::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(screenSwitching);
     map.Remap(mainScreensButtonsSwitcher);
+    map.Remap(shopFoodScreen);
     map.Remap(statusWarnings);
     fridgeItemsPool.RemapReferences(map);
     map.Remap(toggleEatModeButton);
@@ -65,7 +70,7 @@ void FridgeScreen::OnBeforeFirstFrame() {
     if (goToShopButton) {
         goToShopButton->AddListener([self] {
             if (self && self->shopFoodScreen) {
-                self->shopFoodScreen();
+                self->shopFoodScreen->Open();
             }
         });
     }
@@ -133,13 +138,19 @@ void FridgeScreen::UnsubscribeFromStorage() {
 }
 
 std::vector<int> FridgeScreen::GetEatModes() const {
+    return gameplay ? GetEatModes(gameplay->GameConfiguration().UIConfig()) : std::vector<int>{1};
+}
+
+std::vector<int> FridgeScreen::GetEatModes(const UIConfig& config) {
     std::vector<int> modes{1};
-    if (!gameplay) {
-        return modes;
+    for (const int amount : config.EatAmountModes) {
+        if (amount < 1 || std::find(modes.begin(), modes.end(), amount) != modes.end()) {
+            Engine::Log::Error("Eat amount mode " + std::to_string(amount) + " is below 1 or listed twice; left out");
+            continue;
+        }
+        modes.push_back(amount);
     }
-    const UIConfig& config = gameplay->GameConfiguration().UIConfig();
-    modes.insert(modes.end(), config.EatAmountModes.begin(), config.EatAmountModes.end());
-    if (config.EatAmountModeMax) {
+    if (config.EatAmountModeMax && std::find(modes.begin(), modes.end(), UIConfig::MaxAmountMode) == modes.end()) {
         modes.push_back(UIConfig::MaxAmountMode);
     }
     return modes;

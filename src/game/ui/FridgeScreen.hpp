@@ -24,6 +24,8 @@
 namespace Quelt {
 
 class Gameplay;
+struct UIConfig;
+class ShopFoodScreen;
 
 // The stored food, one row per food with its stock and an eat button, how full the fridge is,
 // and the way to the food shop. A mode button picks how many portions one press eats.
@@ -33,8 +35,7 @@ public:
 
     Engine::Ref<ScreenSwitching> screenSwitching;
     Engine::Ref<ScreensButtonsSwitcher> mainScreensButtonsSwitcher;
-    // Opens the food shop.
-    std::function<void()> shopFoodScreen;
+    Engine::Ref<ShopFoodScreen> shopFoodScreen;
     Engine::Ref<StatusWarnings> statusWarnings;
     Utility::FieldPool<FridgeFoodItem> fridgeItemsPool;
     Engine::Ref<Engine::Button> toggleEatModeButton;
@@ -59,6 +60,10 @@ public:
     void Close();
     void SetEatMode(int amount);
     std::vector<int> GetEatModes() const;
+    // 1, the configured amounts in order, then the all-that-helps mode when enabled. An amount below
+    // 1 or one already listed is a bad data row: it is logged and left out (a repeated amount would
+    // trap the mode button on it).
+    static std::vector<int> GetEatModes(const UIConfig& config);
     // "All" for the all-that-helps mode, else "x" and the amount.
     static std::string GetEatAmountString(int amount);
     void UpdateUI();

@@ -9,6 +9,7 @@
 #include "game/ui/BookshelfScreen.hpp"
 #include "game/ui/FridgeScreen.hpp"
 #include "game/ui/MainScreenRegistration.hpp"
+#include "game/ui/ShopFurnitureScreen.hpp"
 #include "game/ui/TasksListPopupScreen.hpp"
 #include "utility/ParticlesUtility.hpp"
 #include "utility/general/CollectionsUtility.hpp"
@@ -56,6 +57,7 @@ void HomeScreen::RemapReferences(const Engine::CloneMap& map) {
     map.Remap(actionPerformUI);
     map.Remap(statusWarnings);
     map.Remap(screenSwitching);
+    map.Remap(shopFurnitureScreen);
     map.Remap(tasksListPopupScreen);
     map.Remap(scrollView);
     map.Remap(scrollViewportMask);
@@ -133,7 +135,7 @@ void HomeScreen::OnBeforeFirstFrame() {
     OnButton(bedButton, WhileAlive(*this, &HomeScreen::Sleep));
     OnButton(buyFurnitureButton, [self] {
         if (self && self->shopFurnitureScreen) {
-            self->shopFurnitureScreen();
+            self->shopFurnitureScreen->Open();
         }
     });
     OnButton(fridgeButton, [self] {

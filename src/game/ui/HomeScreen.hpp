@@ -30,6 +30,7 @@ class BookshelfScreen;
 class CharacterStat;
 class FridgeScreen;
 class Gameplay;
+class ShopFurnitureScreen;
 class TasksListPopupScreen;
 
 // The character's flat and the screen play opens on: a horizontally scrolled room with the bed
@@ -43,8 +44,7 @@ public:
     Engine::Ref<ActionPerformUI> actionPerformUI;
     Engine::Ref<StatusWarnings> statusWarnings;
     Engine::Ref<ScreenSwitching> screenSwitching;
-    // Opens the furniture shop.
-    std::function<void()> shopFurnitureScreen;
+    Engine::Ref<ShopFurnitureScreen> shopFurnitureScreen;
     Engine::Ref<TasksListPopupScreen> tasksListPopupScreen;
     Engine::Ref<Engine::ScrollView> scrollView;
     Engine::Ref<Engine::Mask> scrollViewportMask;

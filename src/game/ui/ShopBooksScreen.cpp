@@ -19,12 +19,12 @@ void ShopBooksScreen::SetGameplay(Gameplay& value, UIBuilder& builder) {
     SetUpBuyModes();
 }
 
-std::vector<ShopItem*> ShopBooksScreen::SpawnItems() {
+std::vector<ShopItem*> ShopBooksScreen::SpawnShopItems() {
     if (!gameplay) {
         return {};
     }
     const auto& books = gameplay->GameConfiguration().Books();
-    return SpawnShopItems(
+    return FillRows(
         books.size(),
         [&books](std::size_t i) {
             const Book& book = books[i];

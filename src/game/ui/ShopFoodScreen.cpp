@@ -23,12 +23,12 @@ void ShopFoodScreen::SetGameplay(Gameplay& value, UIBuilder& builder) {
     SetUpBuyModes();
 }
 
-std::vector<ShopItem*> ShopFoodScreen::SpawnItems() {
+std::vector<ShopItem*> ShopFoodScreen::SpawnShopItems() {
     if (!gameplay) {
         return {};
     }
     const auto& foods = gameplay->GameConfiguration().Foods();
-    return SpawnShopItems(
+    return FillRows(
         foods.size(),
         [&foods](std::size_t i) {
             const Food& food = foods[i];

@@ -24,13 +24,13 @@ public:
 
     void SetGameplay(Gameplay& value, UIBuilder& builder);
     void UpdateUI() override;
+    std::vector<ShopItem*> SpawnShopItems() override;
     void EnableScrolling();
     void DisableScrolling();
 
     void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
-    std::vector<ShopItem*> SpawnItems() override;
     void Buy(const Quelt::Food& food, ShopItem& row);
 
     Engine::RuntimeField<Engine::Event<>> onFoodBought;

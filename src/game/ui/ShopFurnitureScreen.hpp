@@ -24,12 +24,13 @@ public:
 
     void SetGameplay(Gameplay& value, std::vector<ItemDefinition> definitions, UIBuilder& builder);
     void UpdateUI() override;
+    // One row per definition, each with a fresh press callback; answers those rows.
+    std::vector<FurnitureItem*> SpawnShopItems();
 
     void RemapReferences(const Engine::CloneMap& map) override;
 
 private:
     std::vector<Engine::InterfaceRect*> SpawnRows() override;
-    std::vector<FurnitureItem*> SpawnShopItems();
     void Upgrade(std::size_t index, FurnitureItem& row);
 
     Engine::RuntimeField<std::vector<ItemDefinition>> itemDefinitions;

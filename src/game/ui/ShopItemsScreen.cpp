@@ -30,7 +30,7 @@ ShopItem* ShopItemsScreen::Row(std::size_t index) const {
 
 std::vector<Engine::InterfaceRect*> ShopItemsScreen::SpawnRows() {
     std::vector<Engine::InterfaceRect*> rects;
-    for (ShopItem* row : SpawnItems()) {
+    for (ShopItem* row : SpawnShopItems()) {
         if (auto* rect = row->GetSceneObject().GetComponent<Engine::InterfaceRect>()) {
             rects.push_back(rect);
         }
@@ -38,9 +38,9 @@ std::vector<Engine::InterfaceRect*> ShopItemsScreen::SpawnRows() {
     return rects;
 }
 
-std::vector<ShopItem*> ShopItemsScreen::SpawnShopItems(std::size_t count,
-                                                       const std::function<ShopItemContents(std::size_t)>& contents,
-                                                       Press press) {
+std::vector<ShopItem*> ShopItemsScreen::FillRows(std::size_t count,
+                                                 const std::function<ShopItemContents(std::size_t)>& contents,
+                                                 Press press) {
     for (auto& [row, callback] : *shopItemsCallbacks) {
         if (row) {
             row->OnBuyPressed().Unsubscribe(callback);

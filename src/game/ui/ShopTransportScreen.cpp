@@ -21,12 +21,12 @@ void ShopTransportScreen::SetGameplay(Gameplay& value, UIBuilder& builder) {
     BindGameplay(value, builder, std::move(watched));
 }
 
-std::vector<ShopItem*> ShopTransportScreen::SpawnItems() {
+std::vector<ShopItem*> ShopTransportScreen::SpawnShopItems() {
     if (!gameplay) {
         return {};
     }
     const auto& transports = gameplay->GameConfiguration().Transports();
-    return SpawnShopItems(
+    return FillRows(
         transports.size(),
         [&transports](std::size_t i) {
             const Transport& transport = transports[i];

@@ -18,9 +18,9 @@ public:
 
     void SetGameplay(Gameplay& value, UIBuilder& builder);
     void UpdateUI() override;
+    std::vector<ShopItem*> SpawnShopItems() override;
 
 private:
-    std::vector<ShopItem*> SpawnItems() override;
     void Buy(const Transport& transport, ShopItem& row);
 };
 
