@@ -1,6 +1,7 @@
 #include "InterfaceSceneFixture.hpp"
 #include "engine/haptics/RecordingHapticsBackend.hpp"
 #include "engine/haptics/ScopedHapticsRecording.hpp"
+#include "engine/log/LogCapture.hpp"
 #include "engine/ui/RichTextLabel.hpp"
 #include "game/ui/HideableTabsSwitcher.hpp"
 #include "game/ui/MainUI.hpp"
@@ -115,6 +116,24 @@ TEST_F(ShopScreensTest, TheModeButtonStepsThroughTheBuyAmountsAndWraps) {
     }
     EXPECT_EQ(Food().GetBuyModes(), (std::vector<int>{1, 10, 2147483647}));
     EXPECT_EQ(Books().GetBuyModes(), Food().GetBuyModes());
+}
+
+// An amount of nothing per press would buy nothing and still count as a purchase.
+TEST_F(ShopScreensTest, ABuyAmountBelowOneBuysOne) {
+    State().Money = BigRational(100);
+    Open(Food());
+    int bought = 0;
+    Food().OnFoodBought().Subscribe([&] { ++bought; });
+    for (int amount : {0, -5}) {
+        Engine::LogCapture log;
+        Food().SetBuyAmount(amount);
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "per press")) << amount;
+        EXPECT_EQ(Food().changeBuyModeButtonTextField->GetText(), "x1");
+    }
+    Food().FoodItems()[1]->buyButton->Press();
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(State().FoodStorage.GetAmount(&FoodData(1)), 1);
+    EXPECT_EQ(State().Money, BigRational(96));
 }
 
 TEST_F(ShopScreensTest, BuyingAllTakesAsManyAsMoneyAndSpaceAllowAtTheirPrice) {
