@@ -10,6 +10,7 @@
 #include "game/ui/ShopFurnitureScreen.hpp"
 #include "game/ui/ShopTransportScreen.hpp"
 #include "game/ui/StatusNotification.hpp"
+#include "game/ui/WorkScreen.hpp"
 
 #include <string>
 #include <vector>
@@ -77,6 +78,21 @@ TEST_F(ShopScreensTest, TheShopButtonOpensTheFoodShopAndTheTabsSlideBetweenTheFo
     Settle(0.5);
     EXPECT_EQ(Food().IsOpened(), false);
     EXPECT_FALSE(Get("Screens/ShopTabs").IsActiveSelf());
+}
+
+// The home screen leads straight to the furniture shop, the fridge to the food shop.
+TEST_F(ShopScreensTest, AShopOpenedFromAnotherScreenSelectsItsTabAndTheShopButton) {
+    Tap("BottomBar/Panel/Work");
+    Settle(0.5);
+    Furniture().Open();
+    Settle(0.5);
+    EXPECT_EQ(Furniture().IsOpened(), true);
+    EXPECT_EQ(parts.mainUI->workScreen->IsOpened(), false);
+    EXPECT_TRUE(Get("Screens/ShopTabs").IsActiveSelf());
+    EXPECT_TRUE(Get("Screens/ShopTabs/FurnitureTab/Selected").IsActiveSelf());
+    EXPECT_FALSE(Get("Screens/ShopTabs/FoodTab/Selected").IsActiveSelf());
+    EXPECT_TRUE(Get("BottomBar/Panel/Shop/Selected").IsActiveSelf());
+    EXPECT_FALSE(Get("BottomBar/Panel/Work/Selected").IsActiveSelf());
 }
 
 TEST_F(ShopScreensTest, AFoodRowShowsItsItemAndAPressBuysOneIntoTheFridge) {
