@@ -3,12 +3,19 @@
 #include "game/config/UIConfig.hpp"
 #include "game/gameplay/Gameplay.hpp"
 #include "game/tasks/DailyTasks.hpp"
+#include "game/ui/BookshelfScreen.hpp"
 #include "game/ui/BusinessManageScreen.hpp"
 #include "game/ui/BusinessScreen.hpp"
 #include "game/ui/DebugUI.hpp"
 #include "game/ui/EducationScreen.hpp"
 #include "game/ui/EmojiSprites.hpp"
+#include "game/ui/FridgeScreen.hpp"
+#include "game/ui/HomeScreen.hpp"
 #include "game/ui/JobsScreen.hpp"
+#include "game/ui/ShopBooksScreen.hpp"
+#include "game/ui/ShopFoodScreen.hpp"
+#include "game/ui/ShopFurnitureScreen.hpp"
+#include "game/ui/ShopTransportScreen.hpp"
 #include "game/ui/StatsScreen.hpp"
 #include "game/ui/StudyScreen.hpp"
 #include "game/ui/UIBuilder.hpp"
@@ -105,8 +112,17 @@ void MainUI::SetGameplay(Gameplay& value) {
     if (topBar) {
         topBar->SetGameplay(value);
     }
+    if (homeScreen) {
+        homeScreen->SetGameplay(value);
+    }
     if (statsScreen) {
         statsScreen->SetGameplay(value);
+    }
+    if (fridgeScreen) {
+        fridgeScreen->SetGameplay(value);
+    }
+    if (bookshelfScreen) {
+        bookshelfScreen->SetGameplay(value);
     }
     if (businessScreen) {
         businessScreen->SetGameplay(value, builder);
@@ -125,6 +141,18 @@ void MainUI::SetGameplay(Gameplay& value) {
     }
     if (studyScreen) {
         studyScreen->SetGameplay(value);
+    }
+    if (shopFoodScreen) {
+        shopFoodScreen->SetGameplay(value, builder);
+    }
+    if (shopBooksScreen) {
+        shopBooksScreen->SetGameplay(value, builder);
+    }
+    if (shopTransportScreen) {
+        shopTransportScreen->SetGameplay(value, builder);
+    }
+    if (shopFurnitureScreen) {
+        shopFurnitureScreen->SetGameplay(value, GetShopFurnitureItems(), builder);
     }
     if (workTabsCheckOutIcons) {
         workTabsCheckOutIcons->SetGameplay(value);
@@ -169,7 +197,9 @@ void MainUI::SetGameplay(Gameplay& value) {
 }
 
 void MainUI::OpenHomeScreen() {
-    // A forward switch to the home screen, once that screen is part of the scene.
+    if (homeScreen) {
+        homeScreen->Open(false);
+    }
 }
 
 void MainUI::ShowWarning(const std::string& text) const {

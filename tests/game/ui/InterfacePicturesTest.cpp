@@ -1,6 +1,12 @@
+#include "HomeScreensFixture.hpp"
 #include "InterfaceSceneFixture.hpp"
+#include "ManualTask.hpp"
+#include "engine/ui/ScrollView.hpp"
+#include "game/tutorial/CoreLoopTutorialSegment.hpp"
 #include "game/ui/DebugUI.hpp"
 #include "game/ui/EducationScreen.hpp"
+#include "game/ui/FridgeScreen.hpp"
+#include "game/ui/HomeScreen.hpp"
 #include "game/ui/LoadingScreen.hpp"
 #include "game/ui/MainUI.hpp"
 #include "game/ui/PrivacyPolicyPopup.hpp"
@@ -191,6 +197,126 @@ TEST_F(InterfacePicturesTest, TheDebugPanelDrawsToAPicture) {
     Settle(0.5);
     const Engine::Image stats = Render();
     ExpectRichPicture(stats, Save(stats, "stats.png"));
+}
+
+// The home screens: the flat at both ends, the fridge, the bookshelf and the tasks board.
+class HomePicturesTest : public Testing::HomeScreensFixture {};
+
+TEST_F(HomePicturesTest, TheFlatItsListsAndTheTasksBoardDrawToPictures) {
+    using Testing::ManualDefinition;
+    tables.foods[0].Sprite = "\xF0\x9F\x8D\x9C"; // steaming bowl
+    tables.foods[2].Sprite = "\xF0\x9F\xA5\x97"; // green salad
+    tables.books[0].Icon = "\xF0\x9F\x93\x95";   // closed book
+    StartGameWithTasks({ManualDefinition("work", TaskCategory::Easy, 3, "Work 5 shifts", 0.6f),
+                        ManualDefinition("eat", TaskCategory::Medium, 8, "Eat 10 meals", 1.0f),
+                        ManualDefinition("read", TaskCategory::Hard, 20, "Read 2 books to the end", 0.1f)});
+    GameState& state = gameplay->GameState();
+    state.Money = BigRational(3250);
+    state.BookshelfLevel = 1;
+    state.VitalityTrainStationLevel = 1;
+    gameplay->SetHunger(8);
+    const Food& noodles = configuration->Foods()[0];
+    const Food& salad = configuration->Foods()[2];
+    state.FoodStorage.Add(&noodles, 3);
+    state.FoodStorage.Add(&salad, 2);
+    state.BooksStorage.Add(&configuration->Books()[0], 1);
+    HomeScreen& home = *parts.mainUI->homeScreen;
+    // The furniture is laid out as the flat opens.
+    Settle(0.5);
+    Tap("BottomBar/Panel/Work");
+    Settle(0.5);
+    Tap("BottomBar/Panel/Home");
+    Settle(1.0);
+    const Engine::Image flat = Render();
+    ExpectRichPicture(flat, Save(flat, "home.png"));
+
+    home.scrollView->SetHorizontalNormalizedPosition(1.0f);
+    Settle(0.3);
+    const Engine::Image flatRight = Render();
+    ExpectRichPicture(flatRight, Save(flatRight, "home_right.png"));
+    home.scrollView->SetHorizontalNormalizedPosition(0.0f);
+
+    Tap("Screens/HomeScreen/TasksButton");
+    Settle(0.6);
+    const Engine::Image tasks = Render();
+    ExpectRichPicture(tasks, Save(tasks, "tasks.png"));
+    Tap("TasksLayer/TasksListPopup/Board/LifeGoalsTab");
+    Settle(0.3);
+    const Engine::Image goals = Render();
+    ExpectRichPicture(goals, Save(goals, "life_goals.png"));
+    Tap("TasksLayer/TasksListPopup/Board/Close");
+    Settle(0.6);
+
+    home.FridgeButton()->Press();
+    Settle(0.6);
+    const Engine::Image fridge = Render();
+    ExpectRichPicture(fridge, Save(fridge, "fridge.png"));
+    Tap("Screens/FridgeScreen/Header/Close");
+    Settle(0.6);
+
+    home.bookshelfButton->Press();
+    Settle(0.6);
+    const Engine::Image shelf = Render();
+    ExpectRichPicture(shelf, Save(shelf, "bookshelf.png"));
+}
+
+// The tutorial's second step over the jobs list: the shade, the hole around the first apply
+// button, the hand and the text.
+TEST_F(InterfacePicturesTest, TutorialStepDrawsItsLockHandAndText) {
+    StartGame();
+    Settle(1.0);
+    auto segment = std::make_shared<Tutorial::CoreLoopTutorialSegment>(*parts.tutorialTools, *gameplay, *parts.mainUI);
+    segment->Start();
+    Settle(0.3);
+    Tap("Screens");
+    Tap("BottomBar/Panel/Work");
+    Settle(0.8);
+    const Engine::Image tutorial = Render();
+    ExpectRichPicture(tutorial, Save(tutorial, "tutorial.png"));
+}
+
+} // namespace
+
+namespace {
+
+using namespace Quelt;
+
+// The food and furniture shops, with the items' emoji and a money balance that affords some of them.
+TEST_F(InterfacePicturesTest, TheShopsDrawToPictures) {
+    tables.foods[0].Sprite = "\xF0\x9F\x8D\x9C"; // steaming bowl
+    tables.foods[1].Sprite = "\xF0\x9F\x8D\x9E"; // bread
+    tables.foods[2].Sprite = "\xF0\x9F\xA5\x97"; // green salad
+    Food pizza = tables.foods[2];
+    pizza.ID = "pizza";
+    pizza.Name = "Pizza Slice";
+    pizza.Sprite = "\xF0\x9F\x8D\x95";
+    pizza.Price = BigRational(250);
+    tables.foods.push_back(pizza);
+    tables.books[0].Icon = "\xF0\x9F\x93\x95"; // closed book
+    tables.transports[0].Icon = "\xF0\x9F\x9B\xB9";
+    tables.transports[1].Icon = "\xF0\x9F\x9A\xB2";
+    static const Bed bed{"Cosy Bed", "\xF0\x9F\x9B\x8F\xEF\xB8\x8F"};
+    parts.mainUI->bed = &bed;
+    StartGame();
+    GameState& state = gameplay->GameState();
+    state.Money = BigRational(180);
+    state.FoodStorage.Add(&configuration->Foods()[1], 3);
+    Settle(1.2);
+
+    Tap("BottomBar/Panel/Shop");
+    Settle(0.6);
+    const Engine::Image food = Render();
+    ExpectRichPicture(food, Save(food, "shop_food.png"));
+
+    Tap("Screens/ShopTabs/FurnitureTab");
+    Settle(0.6);
+    const Engine::Image furniture = Render();
+    ExpectRichPicture(furniture, Save(furniture, "shop_furniture.png"));
+
+    Tap("Screens/ShopTabs/TransportTab");
+    Settle(0.6);
+    const Engine::Image transport = Render();
+    ExpectRichPicture(transport, Save(transport, "shop_transport.png"));
 }
 
 } // namespace
