@@ -6,7 +6,10 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/InterfaceImage.hpp"
 #include "engine/ui/InterfaceRect.hpp"
+#include "game/casino/CasinoBetScreen.hpp"
+#include "game/casino/CasinoBlackJackScreen.hpp"
 #include "game/scene/BottomBarScene.hpp"
+#include "game/scene/CasinoScreensScene.hpp"
 #include "game/scene/FeedbackScene.hpp"
 #include "game/scene/LoadingScreenScene.hpp"
 #include "game/scene/PopupScenes.hpp"
@@ -14,6 +17,8 @@
 #include "game/scene/Theme.hpp"
 #include "game/scene/TopBarScene.hpp"
 #include "game/scene/WorkScreensScene.hpp"
+#include "game/ui/CasinoBlackJackResultPopup.hpp"
+#include "game/ui/CasinoScreen.hpp"
 #include "game/ui/JobsScreen.hpp"
 #include "game/ui/MainUI.hpp"
 #include "game/ui/PrivacyPolicyPopup.hpp"
@@ -94,6 +99,24 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
     mainUI.levelUpPopup = &PopupScenes::BuildLevelUp(kit, stack);
     mainUI.deathPopup = &PopupScenes::BuildDeath(kit, stack);
     parts.privacyPolicyPopup = &PopupScenes::BuildPrivacy(kit, stack);
+
+    // The casino tab's screens, once the tab row, the bars' blockers and the popup stack exist.
+    CasinoScreensScene::Context casinoContext;
+    casinoContext.bottomBar = parts.bottomBar;
+    casinoContext.workButton = bottom.workButton->GetSceneObject().GetComponent<ScreenSelectionButton>();
+    casinoContext.screenSwitching = parts.screenSwitching;
+    casinoContext.slidingScreensGroup = parts.mainScreensGroup;
+    casinoContext.statusWarnings = parts.statusWarnings;
+    casinoContext.workTabSwitcher = work.workTabSwitcher;
+    casinoContext.tabSwitcher = work.tabSwitcher;
+    casinoContext.casinoTab = work.casinoTab;
+    casinoContext.mainUI = &mainUI;
+    casinoContext.popupsStack = &stack;
+    const CasinoScreensScene::Parts casino = CasinoScreensScene::Build(kit, screens, casinoContext);
+    mainUI.casinoScreen = casino.casinoScreen;
+    mainUI.casinoBetScreen = casino.casinoBetScreen;
+    mainUI.casinoBlackJackScreen = casino.casinoBlackJackScreen;
+    mainUI.casinoBlackJackResultPopup = casino.resultPopup;
 
     Engine::SpriteRegistry& sprites = Engine::SpriteRegistry::Shared();
     mainUI.fridgeIcon = sprites.Find(ThemeIcons::Fridge);

@@ -224,6 +224,11 @@ WorkScreensScene::Parts WorkScreensScene::Build(const SceneKit& kit, Engine::Sce
     icons.jobsCheckOutIcon = &dot.GetSceneObject().AddComponent<CheckOutIcon>();
     parts.tabsCheckOutIcons = &icons;
 
+    // The casino tab; its screen joins the row when the casino is built.
+    parts.casinoTab = &BuildTab(kit, row, "CasinoTab", "Casino", 410);
+    parts.workTabSwitcher = &hideable;
+    parts.tabSwitcher = &tabs;
+
     if (context.slidingScreensGroup != nullptr) {
         context.slidingScreensGroup->screens = {&parts.workScreen->GetSceneObject(),
                                                 &parts.jobsScreen->GetSceneObject()};

@@ -7,12 +7,15 @@ class SceneObject;
 namespace Quelt {
 
 class ActionPerformUI;
+class HideableTabsSwitcher;
 class JobsScreen;
 class SceneKit;
 class ScreenSwitching;
 class ScreensButtonsSwitcher;
 class SlidingScreensGroup;
 class StatusWarnings;
+class TabButton;
+class TabSwitcher;
 class WorkScreen;
 class WorkTabsCheckOutIcons;
 
@@ -30,6 +33,10 @@ public:
         WorkScreen* workScreen = nullptr;
         JobsScreen* jobsScreen = nullptr;
         WorkTabsCheckOutIcons* tabsCheckOutIcons = nullptr;
+        // The tab row, for the screens of the other tabs to join it.
+        HideableTabsSwitcher* workTabSwitcher = nullptr;
+        TabSwitcher* tabSwitcher = nullptr;
+        TabButton* casinoTab = nullptr;
     };
 
     static Parts Build(const SceneKit& kit, Engine::SceneObject& screens, const Context& context);

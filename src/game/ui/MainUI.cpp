@@ -1,8 +1,12 @@
 #include "game/ui/MainUI.hpp"
 
+#include "game/casino/CasinoBetScreen.hpp"
+#include "game/casino/CasinoBlackJackScreen.hpp"
 #include "game/config/UIConfig.hpp"
 #include "game/gameplay/Gameplay.hpp"
 #include "game/tasks/DailyTasks.hpp"
+#include "game/ui/CasinoBlackJackResultPopup.hpp"
+#include "game/ui/CasinoScreen.hpp"
 #include "game/ui/EmojiSprites.hpp"
 #include "game/ui/JobsScreen.hpp"
 #include "game/ui/UIBuilder.hpp"
@@ -95,6 +99,18 @@ void MainUI::SetGameplay(Gameplay& value) {
     }
     if (jobsScreen) {
         jobsScreen->SetGameplay(value, builder);
+    }
+    if (casinoScreen) {
+        casinoScreen->SetGameplay(value, builder);
+    }
+    if (casinoBetScreen) {
+        casinoBetScreen->SetGameplay(value);
+    }
+    if (casinoBlackJackScreen) {
+        casinoBlackJackScreen->SetGameplay(value);
+    }
+    if (casinoBlackJackResultPopup) {
+        casinoBlackJackResultPopup->SetGameplay(value);
     }
     if (workTabsCheckOutIcons) {
         workTabsCheckOutIcons->SetGameplay(value);
