@@ -247,8 +247,8 @@ CasinoBlackJackScreen& BuildTable(const SceneKit& kit, CasinoScreen& casino) {
     kit.Image(felt, Theme::Plain, CasinoTheme::Felt);
     kit.Image(kit.Fill("Line", felt, 8).GetSceneObject(), Theme::ButtonOutline, CasinoTheme::FeltLine);
 
-    screen.dealerHandValueText = &HandHeader(kit, page, "DealerHeader", "Dealer", 24);
-    const float firstCard = 14.0f + CasinoTheme::CardWidth * 0.5f;
+    screen.dealerHandValueText = &HandHeader(kit, page, "DealerHeader", "Dealer", 26);
+    const float firstCard = 24.0f + CasinoTheme::CardWidth * 0.5f;
     screen.dealerCardsPool.SetInstanceTemplate(&BuildCardTemplate(kit, page, "DealerCard", firstCard, 208));
     Text(kit, page, "HouseRule", 0, 216, ScreenWidth, 24, "DEALER STANDS ON ALL 17s", Theme::Small,
          CasinoTheme::FeltLine, true, Engine::HorizontalAlignment::Center);

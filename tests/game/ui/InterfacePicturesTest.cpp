@@ -1,4 +1,7 @@
 #include "InterfaceSceneFixture.hpp"
+#include "game/casino/BlackjackTestDeck.hpp"
+#include "game/casino/CasinoBlackJackScreen.hpp"
+#include "game/ui/CasinoScreen.hpp"
 #include "game/ui/LoadingScreen.hpp"
 #include "game/ui/MainUI.hpp"
 #include "game/ui/PrivacyPolicyPopup.hpp"
@@ -100,6 +103,39 @@ TEST_F(InterfacePicturesTest, EveryPartOfTheFrameDrawsToAPicture) {
     Settle(0.5);
     const Engine::Image jobs = Render();
     ExpectRichPicture(jobs, Save(jobs, "jobs.png"));
+
+    // The casino: its list, the bet screen, the table in the middle of a round and the result.
+    using namespace Quelt::Casino;
+    using BlackjackTest::C;
+    parts.mainUI->casinoBlackJackScreen->gameFactory = [] {
+        auto game = std::make_shared<BlackjackGame>(3);
+        BlackjackTest::StackDeck(*game, {C(CardRank::Seven, CardSuit::Hearts), C(CardRank::King, CardSuit::Spades),
+                                         C(CardRank::Ace, CardSuit::Clubs), C(CardRank::Six, CardSuit::Diamonds),
+                                         C(CardRank::Two, CardSuit::Spades), C(CardRank::Ten, CardSuit::Hearts)});
+        return game;
+    };
+    Tap("Screens/WorkTabs/CasinoTab");
+    Settle(0.5);
+    const Engine::Image casino = Render();
+    ExpectRichPicture(casino, Save(casino, "casino.png"));
+    Engine::SceneObject& blackjackRow =
+        parts.mainUI->casinoScreen->casinoGamesItemsPool.Instances().at(0)->GetSceneObject();
+    interface.TapObject(*blackjackRow.Find("Play"));
+    Settle(0.5);
+    Tap("Screens/CasinoScreen/BetScreen/Panel/Amounts/Amount2");
+    Settle(0.2);
+    const Engine::Image bet = Render();
+    ExpectRichPicture(bet, Save(bet, "casino_bet.png"));
+    Tap("Screens/CasinoScreen/BetScreen/Panel/Deal");
+    Settle(1.6);
+    Tap("Screens/CasinoScreen/BlackJackScreen/Hit");
+    Settle(0.5);
+    const Engine::Image table = Render();
+    ExpectRichPicture(table, Save(table, "casino_table.png"));
+    Tap("Screens/CasinoScreen/BlackJackScreen/Stand");
+    Settle(1.5);
+    const Engine::Image result = Render();
+    ExpectRichPicture(result, Save(result, "casino_result.png"));
 }
 
 } // namespace
