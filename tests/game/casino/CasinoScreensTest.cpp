@@ -241,6 +241,12 @@ TEST_F(CasinoScreensTest, ANaturalPlaysTheDealAndSettlesWithoutAPlayerTurn) {
     Deal();
     EXPECT_EQ(Table().Game()->State(), RoundState::RoundOver);
     EXPECT_EQ(Table().PendingAnimations(), 4u);
+    // Every card waits collapsed for its animation.
+    for (const auto* pool : {&Table().playerCardsPool, &Table().dealerCardsPool}) {
+        for (const auto& view : pool->Instances()) {
+            EXPECT_EQ(view->GetSceneObject().GetLocalScale().y, 0.0f);
+        }
+    }
     EXPECT_FALSE(HitPlayable());
     EXPECT_EQ(Table().hitButton->GetSceneObject().GetComponent<Engine::InterfaceImage>()->GetOverrideSprite(),
               Table().inactiveButtonSprite);
@@ -269,6 +275,11 @@ TEST_F(CasinoScreensTest, ANaturalPlaysTheDealAndSettlesWithoutAPlayerTurn) {
     EXPECT_EQ(Result().moneyText->GetColor(), Result().winTextColor);
     EXPECT_FALSE(HitPlayable());
     EXPECT_TRUE(HoleCardCovered());
+    for (const auto* pool : {&Table().playerCardsPool, &Table().dealerCardsPool}) {
+        for (const auto& view : pool->Instances()) {
+            EXPECT_EQ(view->GetSceneObject().GetLocalScale().y, 1.0f);
+        }
+    }
     EXPECT_EQ(Text(Table().dealerHandValueText), "?");
     EXPECT_EQ(Text(Table().playerHandValueText), "11/21");
     const auto& presets = haptics.Recorder().Presets();
@@ -483,6 +494,11 @@ TEST_F(CasinoScreensTest, AStakeNeverExceedsTheMoneyAndALossNeverTakesMoreThanIs
     Table().Open(BigRational(90));
     EXPECT_EQ(Table().BetValue(), BigRational(40));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "limited to the money held"));
+    // Opening the open table again deals nothing new.
+    const BlackjackGame* game = Table().Game();
+    Table().Open(BigRational(10));
+    EXPECT_EQ(Table().Game(), game);
+    EXPECT_EQ(Table().BetValue(), BigRational(40));
 }
 
 TEST(CasinoBlackJackScreenTest, ScoresReadAsTheHandsAreJudged) {
