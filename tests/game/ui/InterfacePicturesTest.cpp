@@ -1,4 +1,5 @@
 #include "InterfaceSceneFixture.hpp"
+#include "engine/ui/OnScreenKeyboard.hpp"
 #include "game/casino/BlackjackTestDeck.hpp"
 #include "game/casino/CasinoBlackJackScreen.hpp"
 #include "game/ui/CasinoScreen.hpp"
@@ -122,6 +123,13 @@ TEST_F(InterfacePicturesTest, EveryPartOfTheFrameDrawsToAPicture) {
         parts.mainUI->casinoScreen->casinoGamesItemsPool.Instances().at(0)->GetSceneObject();
     interface.TapObject(*blackjackRow.Find("Play"));
     Settle(0.5);
+    Tap("Screens/CasinoScreen/BetScreen/Panel/Amounts/Amount3");
+    Settle(0.2);
+    Engine::OnScreenKeyboard::Current()->Type("25");
+    Settle(0.2);
+    const Engine::Image typing = Render();
+    ExpectRichPicture(typing, Save(typing, "casino_bet_typing.png"));
+    Engine::OnScreenKeyboard::Current()->Cancel();
     Tap("Screens/CasinoScreen/BetScreen/Panel/Amounts/Amount2");
     Settle(0.2);
     const Engine::Image bet = Render();
