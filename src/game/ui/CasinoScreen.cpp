@@ -159,6 +159,8 @@ std::vector<CasinoGameItem*> CasinoScreen::SpawnItems() {
     const auto& instances = casinoGamesItemsPool.Instances();
     for (std::size_t i = 0; i < games.size() && i < instances.size(); ++i) {
         if (CasinoGameItem* row = instances[i].Get()) {
+            // Named after its game, so the row can be found by its path.
+            row->GetSceneObject().SetName(games[i].Title);
             row->Set(games[i].Title, games[i].OnPlay, games[i].ComingSoon);
             row->SetIcon(games[i].Icon);
             rows.push_back(row);

@@ -119,9 +119,7 @@ TEST_F(InterfacePicturesTest, EveryPartOfTheFrameDrawsToAPicture) {
     Settle(0.5);
     const Engine::Image casino = Render();
     ExpectRichPicture(casino, Save(casino, "casino.png"));
-    Engine::SceneObject& blackjackRow =
-        parts.mainUI->casinoScreen->casinoGamesItemsPool.Instances().at(0)->GetSceneObject();
-    interface.TapObject(*blackjackRow.Find("Play"));
+    Tap("Screens/CasinoScreen/GameSelection/List/Content/BlackJack/Play");
     Settle(0.5);
     Tap("Screens/CasinoScreen/BetScreen/Panel/Amounts/Amount3");
     Settle(0.2);
