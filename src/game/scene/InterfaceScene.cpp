@@ -10,6 +10,7 @@
 #include "game/casino/CasinoBlackJackScreen.hpp"
 #include "game/scene/BottomBarScene.hpp"
 #include "game/scene/CasinoScreensScene.hpp"
+#include "game/scene/DebugScene.hpp"
 #include "game/scene/FeedbackScene.hpp"
 #include "game/scene/LoadingScreenScene.hpp"
 #include "game/scene/PopupScenes.hpp"
@@ -19,6 +20,7 @@
 #include "game/scene/WorkScreensScene.hpp"
 #include "game/ui/CasinoBlackJackResultPopup.hpp"
 #include "game/ui/CasinoScreen.hpp"
+#include "game/ui/DebugUI.hpp"
 #include "game/ui/JobsScreen.hpp"
 #include "game/ui/MainUI.hpp"
 #include "game/ui/PrivacyPolicyPopup.hpp"
@@ -117,6 +119,11 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
     mainUI.casinoBetScreen = casino.casinoBetScreen;
     mainUI.casinoBlackJackScreen = casino.casinoBlackJackScreen;
     mainUI.casinoBlackJackResultPopup = casino.resultPopup;
+
+    // The developer tools lie above everything; the settings popup's hidden entry opens the panel.
+    const DebugScene::Parts debug = DebugScene::Build(kit, root, topBar);
+    mainUI.debugUI = debug.debugUI;
+    mainUI.settingsPopup->debugUI = debug.debugUI;
 
     Engine::SpriteRegistry& sprites = Engine::SpriteRegistry::Shared();
     mainUI.fridgeIcon = sprites.Find(ThemeIcons::Fridge);

@@ -54,6 +54,7 @@ constexpr Emoji Icons[] = {
     {CasinoIcons::SlotMachine, "\xF0\x9F\x8E\xB0"},
     {CasinoIcons::Joker, "\xF0\x9F\x83\x8F"},
     {CasinoIcons::MoneyBag, "\xF0\x9F\x92\xB0"},
+    {ThemeIcons::Restart, "\xF0\x9F\x94\x84"}, // debug panel
 };
 
 // A nine-sliced rounded outline (a stroke of half the size or more fills it), anti-aliased, white for

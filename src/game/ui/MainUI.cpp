@@ -7,6 +7,7 @@
 #include "game/tasks/DailyTasks.hpp"
 #include "game/ui/CasinoBlackJackResultPopup.hpp"
 #include "game/ui/CasinoScreen.hpp"
+#include "game/ui/DebugUI.hpp"
 #include "game/ui/EmojiSprites.hpp"
 #include "game/ui/JobsScreen.hpp"
 #include "game/ui/UIBuilder.hpp"
@@ -91,6 +92,9 @@ void MainUI::OnAfterFrame() {
 void MainUI::SetGameplay(Gameplay& value) {
     gameplay = Engine::Ref<Gameplay>(value);
     UIBuilder builder;
+    if (debugUI) {
+        debugUI->SetGameplay(value);
+    }
     if (topBar) {
         topBar->SetGameplay(value);
     }

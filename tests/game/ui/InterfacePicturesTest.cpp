@@ -3,6 +3,7 @@
 #include "game/casino/BlackjackTestDeck.hpp"
 #include "game/casino/CasinoBlackJackScreen.hpp"
 #include "game/ui/CasinoScreen.hpp"
+#include "game/ui/DebugUI.hpp"
 #include "game/ui/LoadingScreen.hpp"
 #include "game/ui/MainUI.hpp"
 #include "game/ui/PrivacyPolicyPopup.hpp"
@@ -142,6 +143,29 @@ TEST_F(InterfacePicturesTest, EveryPartOfTheFrameDrawsToAPicture) {
     Settle(1.5);
     const Engine::Image result = Render();
     ExpectRichPicture(result, Save(result, "casino_result.png"));
+}
+
+// The debug panel over a game under way.
+TEST_F(InterfacePicturesTest, TheDebugPanelDrawsToAPicture) {
+    StartGame();
+    GameState& state = gameplay->GameState();
+    state.Money = BigRational("12450.75");
+    state.SetLevel(4);
+    state.SetExperience(200);
+    gameplay->SetEnergy(35);
+    parts.mainUI->debugUI->Open();
+    Settle(0.5);
+    const Engine::Image debug = Render();
+    ExpectRichPicture(debug, Save(debug, "debug_panel.png"));
+
+    // The developer objects switched on: the frame counter and the top-bar exercise.
+    parts.mainUI->debugUI->Close();
+    Get("DebugTools").SetActive(true);
+    driver.RunFrame();
+    Get("DebugTools/FPSCounter").SetActive(true);
+    Settle(2.5);
+    const Engine::Image tools = Render();
+    ExpectRichPicture(tools, Save(tools, "debug_tools.png"));
 }
 
 } // namespace
