@@ -164,7 +164,7 @@ CasinoBetScreen& BuildBetScreen(const SceneKit& kit, CasinoScreen& casino, const
                                      true, Engine::HorizontalAlignment::Center);
 
     auto& rules =
-        Text(kit, panel, "Rules", 28, 392, inner, 64, "A win pays your stake, a loss takes it, a draw gives it back.",
+        Text(kit, panel, "Rules", 28, 392, inner, 64, "A win pays your stake, a loss takes it, a draw changes nothing.",
              Theme::Body - 1, Theme::InkSoft, false, Engine::HorizontalAlignment::Center);
     rules.SetWrapping(true);
 

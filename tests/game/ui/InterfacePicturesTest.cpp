@@ -129,6 +129,7 @@ TEST_F(InterfacePicturesTest, EveryPartOfTheFrameDrawsToAPicture) {
     const Engine::Image typing = Render();
     ExpectRichPicture(typing, Save(typing, "casino_bet_typing.png"));
     Engine::OnScreenKeyboard::Current()->Cancel();
+    Settle(0.1);
     Tap("Screens/CasinoScreen/BetScreen/Panel/Amounts/Amount2");
     Settle(0.2);
     const Engine::Image bet = Render();
