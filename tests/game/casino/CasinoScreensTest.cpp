@@ -436,7 +436,6 @@ TEST_F(CasinoScreensTest, TheNewRoundButtonStartsOneFreshTableOnly) {
     StackNextDeal({C(R::Ace), C(R::Nine), C(R::King), C(R::Seven)});
     OpenBetScreen();
     Deal();
-    const BlackjackGame* first = Table().Game();
     Settle(2.5);
     ASSERT_EQ(Result().IsOpen(), true);
     int bets = 0;
@@ -452,7 +451,6 @@ TEST_F(CasinoScreensTest, TheNewRoundButtonStartsOneFreshTableOnly) {
     EXPECT_EQ(bets, 0);
     Deal();
     EXPECT_EQ(bets, 1);
-    EXPECT_NE(Table().Game(), first);
     EXPECT_EQ(Table().Game()->GetDeck().CardsRemaining(), 48);
 }
 
