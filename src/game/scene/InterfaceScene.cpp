@@ -6,8 +6,11 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/InterfaceImage.hpp"
 #include "engine/ui/InterfaceRect.hpp"
+#include "game/casino/CasinoBetScreen.hpp"
+#include "game/casino/CasinoBlackJackScreen.hpp"
 #include "game/scene/BottomBarScene.hpp"
 #include "game/scene/BusinessScreensScene.hpp"
+#include "game/scene/CasinoScreensScene.hpp"
 #include "game/scene/DebugScene.hpp"
 #include "game/scene/EducationScreensScene.hpp"
 #include "game/scene/FeedbackScene.hpp"
@@ -24,6 +27,8 @@
 #include "game/ui/BookshelfScreen.hpp"
 #include "game/ui/BusinessManageScreen.hpp"
 #include "game/ui/BusinessScreen.hpp"
+#include "game/ui/CasinoBlackJackResultPopup.hpp"
+#include "game/ui/CasinoScreen.hpp"
 #include "game/ui/DebugUI.hpp"
 #include "game/ui/EducationScreen.hpp"
 #include "game/ui/FridgeScreen.hpp"
@@ -171,6 +176,24 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
     mainUI.levelUpPopup = &PopupScenes::BuildLevelUp(kit, stack);
     mainUI.deathPopup = &PopupScenes::BuildDeath(kit, stack);
     parts.privacyPolicyPopup = &PopupScenes::BuildPrivacy(kit, stack);
+
+    // The casino tab's screens, once the tab row, the bars' blockers and the popup stack exist.
+    CasinoScreensScene::Context casinoContext;
+    casinoContext.bottomBar = parts.bottomBar;
+    casinoContext.workButton = bottom.workButton->GetSceneObject().GetComponent<ScreenSelectionButton>();
+    casinoContext.screenSwitching = parts.screenSwitching;
+    casinoContext.slidingScreensGroup = parts.mainScreensGroup;
+    casinoContext.statusWarnings = parts.statusWarnings;
+    casinoContext.workTabSwitcher = work.tabRow;
+    casinoContext.tabSwitcher = work.tabSwitcher;
+    casinoContext.casinoTab = work.casinoTab;
+    casinoContext.mainUI = &mainUI;
+    casinoContext.popupsStack = &stack;
+    const CasinoScreensScene::Parts casino = CasinoScreensScene::Build(kit, screens, casinoContext);
+    mainUI.casinoScreen = casino.casinoScreen;
+    mainUI.casinoBetScreen = casino.casinoBetScreen;
+    mainUI.casinoBlackJackScreen = casino.casinoBlackJackScreen;
+    mainUI.casinoBlackJackResultPopup = casino.resultPopup;
 
     // The developer tools lie above everything; the settings popup's hidden entry opens the panel.
     const DebugScene::Parts debug = DebugScene::Build(kit, root, topBar);

@@ -95,6 +95,32 @@ struct Theme {
     static void RegisterSprites();
 };
 
+// The casino: its game list, the bet screen, the blackjack table with its cards and the result popup.
+struct CasinoTheme {
+    static constexpr Engine::Color Felt{0.106f, 0.420f, 0.306f, 1.0f};
+    static constexpr Engine::Color FeltLine{0.992f, 0.855f, 0.467f, 0.55f};
+    static constexpr Engine::Color FeltInk{1.0f, 0.976f, 0.910f, 1.0f};
+    static constexpr Engine::Color FeltShade{0.0f, 0.0f, 0.0f, 0.22f};
+    static constexpr Engine::Color Gold{0.953f, 0.714f, 0.220f, 1.0f};
+    static constexpr Engine::Color CardFace{1.0f, 0.996f, 0.980f, 1.0f};
+    static constexpr Engine::Color CardRed{0.820f, 0.157f, 0.208f, 1.0f};
+    static constexpr Engine::Color CardBlack{0.133f, 0.122f, 0.161f, 1.0f};
+    static constexpr Engine::Color CardBack{0.584f, 0.165f, 0.318f, 1.0f};
+    static constexpr Engine::Color Inactive{0.745f, 0.722f, 0.765f, 1.0f};
+    static constexpr float CardWidth = 96.0f;
+    static constexpr float CardHeight = 134.0f;
+};
+
+struct CasinoIcons {
+    static constexpr const char* Clubs = "IconCardClubs";
+    static constexpr const char* Diamonds = "IconCardDiamonds";
+    static constexpr const char* Hearts = "IconCardHearts";
+    static constexpr const char* Spades = "IconCardSpades";
+    static constexpr const char* SlotMachine = "IconSlotMachine";
+    static constexpr const char* Joker = "IconJoker";
+    static constexpr const char* MoneyBag = "IconMoneyBag";
+};
+
 // Emoji icons of the interface, by sprite name.
 struct ThemeIcons {
     static constexpr const char* Settings = "IconSettings";

@@ -1,11 +1,15 @@
 #include "game/ui/MainUI.hpp"
 
+#include "game/casino/CasinoBetScreen.hpp"
+#include "game/casino/CasinoBlackJackScreen.hpp"
 #include "game/config/UIConfig.hpp"
 #include "game/gameplay/Gameplay.hpp"
 #include "game/tasks/DailyTasks.hpp"
 #include "game/ui/BookshelfScreen.hpp"
 #include "game/ui/BusinessManageScreen.hpp"
 #include "game/ui/BusinessScreen.hpp"
+#include "game/ui/CasinoBlackJackResultPopup.hpp"
+#include "game/ui/CasinoScreen.hpp"
 #include "game/ui/DebugUI.hpp"
 #include "game/ui/EducationScreen.hpp"
 #include "game/ui/EmojiSprites.hpp"
@@ -135,6 +139,18 @@ void MainUI::SetGameplay(Gameplay& value) {
     }
     if (jobsScreen) {
         jobsScreen->SetGameplay(value, builder);
+    }
+    if (casinoScreen) {
+        casinoScreen->SetGameplay(value, builder);
+    }
+    if (casinoBetScreen) {
+        casinoBetScreen->SetGameplay(value);
+    }
+    if (casinoBlackJackScreen) {
+        casinoBlackJackScreen->SetGameplay(value);
+    }
+    if (casinoBlackJackResultPopup) {
+        casinoBlackJackResultPopup->SetGameplay(value);
     }
     if (educationScreen) {
         educationScreen->SetGameplay(value, builder);

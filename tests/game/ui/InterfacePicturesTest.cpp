@@ -1,8 +1,12 @@
 #include "HomeScreensFixture.hpp"
 #include "InterfaceSceneFixture.hpp"
 #include "ManualTask.hpp"
+#include "engine/ui/OnScreenKeyboard.hpp"
 #include "engine/ui/ScrollView.hpp"
+#include "game/casino/BlackjackTestDeck.hpp"
+#include "game/casino/CasinoBlackJackScreen.hpp"
 #include "game/tutorial/CoreLoopTutorialSegment.hpp"
+#include "game/ui/CasinoScreen.hpp"
 #include "game/ui/DebugUI.hpp"
 #include "game/ui/EducationScreen.hpp"
 #include "game/ui/FridgeScreen.hpp"
@@ -144,6 +148,49 @@ TEST_F(InterfacePicturesTest, EveryPartOfTheFrameDrawsToAPicture) {
     Settle(0.7);
     const Engine::Image study = Render();
     ExpectRichPicture(study, Save(study, "study.png"));
+    Settle(1.5);
+
+    // The casino: its list, the bet screen, the table in the middle of a round and the result.
+    using namespace Quelt::Casino;
+    using BlackjackTest::C;
+    parts.mainUI->casinoBlackJackScreen->gameFactory = [] {
+        auto game = std::make_shared<BlackjackGame>(3);
+        BlackjackTest::StackDeck(*game, {C(CardRank::Seven, CardSuit::Hearts), C(CardRank::King, CardSuit::Spades),
+                                         C(CardRank::Ace, CardSuit::Clubs), C(CardRank::Six, CardSuit::Diamonds),
+                                         C(CardRank::Two, CardSuit::Spades), C(CardRank::Ten, CardSuit::Hearts)});
+        return game;
+    };
+    Tap("BottomBar/Panel/Work");
+    Settle(0.5);
+    Tap("Screens/WorkTabs/CasinoTab");
+    Settle(0.5);
+    const Engine::Image casino = Render();
+    ExpectRichPicture(casino, Save(casino, "casino.png"));
+    Tap("Screens/CasinoScreen/GameSelection/List/Content/BlackJack/Play");
+    Settle(0.5);
+    Tap("Screens/CasinoScreen/BetScreen/Panel/Amounts/Amount3");
+    Settle(0.2);
+    ASSERT_NE(Engine::OnScreenKeyboard::Current(), nullptr) << "the Input amount opens the number pad";
+    Engine::OnScreenKeyboard::Current()->Type("25");
+    Settle(0.2);
+    const Engine::Image typing = Render();
+    ExpectRichPicture(typing, Save(typing, "casino_bet_typing.png"));
+    Engine::OnScreenKeyboard::Current()->Cancel();
+    Settle(0.1);
+    Tap("Screens/CasinoScreen/BetScreen/Panel/Amounts/Amount2");
+    Settle(0.2);
+    const Engine::Image bet = Render();
+    ExpectRichPicture(bet, Save(bet, "casino_bet.png"));
+    Tap("Screens/CasinoScreen/BetScreen/Panel/Deal");
+    Settle(1.6);
+    Tap("Screens/CasinoScreen/BlackJackScreen/Hit");
+    Settle(0.5);
+    const Engine::Image table = Render();
+    ExpectRichPicture(table, Save(table, "casino_table.png"));
+    Tap("Screens/CasinoScreen/BlackJackScreen/Stand");
+    Settle(1.5);
+    const Engine::Image result = Render();
+    ExpectRichPicture(result, Save(result, "casino_result.png"));
 }
 
 // The debug panel over a game under way.
