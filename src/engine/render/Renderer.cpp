@@ -472,8 +472,9 @@ void Renderer::DrawRadial(const DrawCommand& command, SDL_Texture* texture, cons
         const float kx = std::abs(dxUnit) > 1e-6f ? half.x / std::abs(dxUnit) : 1e9f;
         const float ky = std::abs(dyUnit) > 1e-6f ? half.y / std::abs(dyUnit) : 1e9f;
         const float k = std::min(kx, ky);
-        const float u = 0.5f + dxUnit * k / std::max(dst.width, 1e-3f);
-        const float v = 0.5f + dyUnit * k / std::max(dst.height, 1e-3f);
+        // SDL refuses the whole fan when a coordinate lies a rounding error outside 0..1.
+        const float u = std::clamp(0.5f + dxUnit * k / std::max(dst.width, 1e-3f), 0.0f, 1.0f);
+        const float v = std::clamp(0.5f + dyUnit * k / std::max(dst.height, 1e-3f), 0.0f, 1.0f);
         vertices.push_back({{centre.x + dxUnit * k, centre.y + dyUnit * k}, tint, {u, v}});
     }
     std::vector<int> indices;

@@ -164,7 +164,8 @@ void BuildDegreeCard(const SceneKit& kit, Engine::SceneObject& object, StudyScre
 }
 
 void BuildTapButton(const SceneKit& kit, Engine::SceneObject& object, StudyScreen& screen, float centreY) {
-    Engine::SceneObject& ring = kit.Centered("Progress", object, 270, centreY, 264, 264).GetSceneObject();
+    Engine::SceneObject& ring =
+        kit.Centered("Progress", object, 270, centreY, Theme::ActionRingSize, Theme::ActionRingSize).GetSceneObject();
     kit.Image(ring, Theme::Ring, Theme::Track);
     auto& fill = kit.Image(kit.Fill("Fill", ring).GetSceneObject(), Theme::Ring, Theme::Secondary);
     fill.SetType(Engine::ImageType::Filled);
@@ -172,7 +173,9 @@ void BuildTapButton(const SceneKit& kit, Engine::SceneObject& object, StudyScree
     fill.SetFillAmount(0.0f);
     screen.progressFill = &fill;
 
-    Engine::SceneObject& tap = kit.Centered("TapButton", object, 270, centreY, 220, 220).GetSceneObject();
+    Engine::SceneObject& tap =
+        kit.Centered("TapButton", object, 270, centreY, Theme::ActionButtonSize, Theme::ActionButtonSize)
+            .GetSceneObject();
     auto& face = kit.Image(tap, Theme::Circle, Theme::Secondary, true);
     screen.tapButton = &RaisedButton(tap, face);
     kit.Image(kit.Box("Icon", tap, 60, 38, 100, 100).GetSceneObject(), ThemeIcons::Books);

@@ -45,6 +45,10 @@ struct Theme {
     static constexpr float TopBarHeight = 172.0f;
     static constexpr float BottomBarHeight = 104.0f;
     static constexpr float PanelBorderScale = 0.75f;
+    // The big round action button and the progress ring around it: the ring's stroke starts outside the
+    // button, so the filled part reads apart from a button of the same colour.
+    static constexpr float ActionButtonSize = 220.0f;
+    static constexpr float ActionRingSize = 292.0f;
 
     // --- sprites ---
     static constexpr const char* Background = "ThemeBackground";

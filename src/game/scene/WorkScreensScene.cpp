@@ -83,7 +83,8 @@ WorkScreen& BuildWorkScreen(const SceneKit& kit, Engine::SceneObject& screens,
     screen.experienceGainTextField2 = &Chip(kit, costs, "Experience", 375, Theme::Accent);
 
     const float centreY = TabRowHeight + 420;
-    Engine::SceneObject& ring = kit.Centered("Progress", object, 270, centreY, 264, 264).GetSceneObject();
+    Engine::SceneObject& ring =
+        kit.Centered("Progress", object, 270, centreY, Theme::ActionRingSize, Theme::ActionRingSize).GetSceneObject();
     kit.Image(ring, Theme::Ring, Theme::Track);
     auto& fill = kit.Image(kit.Fill("Fill", ring).GetSceneObject(), Theme::Ring, Theme::Primary);
     fill.SetType(Engine::ImageType::Filled);
@@ -91,7 +92,9 @@ WorkScreen& BuildWorkScreen(const SceneKit& kit, Engine::SceneObject& screens,
     fill.SetFillAmount(0.0f);
     screen.progressFill = &fill;
 
-    Engine::SceneObject& tap = kit.Centered("TapButton", object, 270, centreY, 220, 220).GetSceneObject();
+    Engine::SceneObject& tap =
+        kit.Centered("TapButton", object, 270, centreY, Theme::ActionButtonSize, Theme::ActionButtonSize)
+            .GetSceneObject();
     auto& face = kit.Image(tap, Theme::Circle, Theme::Primary, true);
     auto& button = tap.AddComponent<Engine::Button>();
     button.SetTargetGraphic(&face);

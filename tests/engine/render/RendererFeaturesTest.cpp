@@ -1,3 +1,4 @@
+#include "engine/render/GeneratedArt.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/render/SoftwareCanvas.hpp"
 #include "engine/text/TextLayoutEngine.hpp"
@@ -101,6 +102,37 @@ TEST_F(RendererFeaturesTest, RadialFillSweepsClockwiseFromTwelve) {
     });
     EXPECT_EQ(Channel(quarterBack, 5, 5, 0), 255) << "counter-clockwise covers the upper left";
     EXPECT_EQ(Channel(quarterBack, 35, 5, 0), 0);
+}
+
+// A ring's transparent middle and corners stay transparent under a radial fill, at its own size or
+// scaled, tinted or not: the fan only chooses which part of the picture shows. At some sizes the fan's
+// texture coordinates came out a rounding error below 0, and the whole fill was refused.
+TEST_F(RendererFeaturesTest, RadialFillKeepsThePicturesTransparency) {
+    const SpritePtr ring = GeneratedArt::Ring("TestRing", 96, 9);
+    struct Case {
+        float size;
+        Color tint;
+        int filledRed;
+    };
+    const Case cases[] = {{60, Color::White(), 255}, {96, Color::White(), 255}, {100, Color::White(), 255},
+                          {110, Color(0.6f, 0.9f, 0.5f, 1.0f), 153}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        const Image image = Render([&](DrawList& list) {
+            DrawCommand& command = list.DrawSprite(ring, {0, 0, c.size, c.size}, c.tint);
+            command.fill = {FillMethod::Radial360, 0.75f, false, true};
+        });
+        const auto at = [&](float x, float y) {
+            return Channel(image, static_cast<int>(x * c.size), static_cast<int>(y * c.size), 0);
+        };
+        EXPECT_NEAR(at(0.97f, 0.5f), c.filledRed, 2) << "the ring at three o'clock is filled";
+        EXPECT_NEAR(at(0.5f, 0.97f), c.filledRed, 2) << "and at six";
+        EXPECT_NEAR(at(0.03f, 0.5f), c.filledRed, 2) << "and at nine";
+        EXPECT_EQ(at(0.5f, 0.5f), 0) << "the middle stays empty";
+        EXPECT_EQ(at(0.98f, 0.02f), 0) << "a corner outside the ring stays empty";
+        EXPECT_EQ(at(0.98f, 0.98f), 0);
+        EXPECT_EQ(at(0.4f, 0.03f), 0) << "the last quarter is not filled yet";
+    }
 }
 
 TEST_F(RendererFeaturesTest, NestedClipsIntersectAndPopRestores) {
