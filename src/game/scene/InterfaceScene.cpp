@@ -6,6 +6,9 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/InterfaceImage.hpp"
 #include "engine/ui/InterfaceRect.hpp"
+#include "game/ui/DepositScreen.hpp"
+#include "game/ui/InvestScreen.hpp"
+#include "game/scene/BankScreensScene.hpp"
 #include "game/scene/BottomBarScene.hpp"
 #include "game/scene/FeedbackScene.hpp"
 #include "game/scene/LoadingScreenScene.hpp"
@@ -84,6 +87,16 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
     if (auto* workButton = bottom.workButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
         parts.bottomBar->screenButtonPairs = {{&work.workScreen->GetSceneObject(), workButton},
                                               {&work.jobsScreen->GetSceneObject(), workButton}};
+    }
+
+    // The bank tab group: the bottom bar's "Bank" button opens the invest screen first.
+    const BankScreensScene::Parts bank = BankScreensScene::Build(
+        kit, screens, {parts.bottomBar, parts.screenSwitching, parts.mainScreensGroup, parts.statusWarnings});
+    mainUI.investScreen = bank.investScreen;
+    mainUI.depositScreen = bank.depositScreen;
+    if (auto* bankButton = bottom.bankButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
+        parts.bottomBar->screenButtonPairs.push_back({&bank.investScreen->GetSceneObject(), bankButton});
+        parts.bottomBar->screenButtonPairs.push_back({&bank.depositScreen->GetSceneObject(), bankButton});
     }
 
     parts.loadingScreen = &LoadingScreenScene::Build(kit, root);

@@ -98,4 +98,22 @@ struct ThemeIcons {
     static constexpr const char* Wrench = "IconWrench";
 };
 
+// The bank screens (invest and deposit): chart, trade and savings colours and their icons.
+struct BankTheme {
+    static constexpr Engine::Color Profit = Theme::Money;
+    static constexpr Engine::Color Loss = Theme::Danger;
+    static constexpr Engine::Color ChartLine = Theme::Secondary;
+    static constexpr Engine::Color ChartBack = Theme::SurfaceSunken;
+    static constexpr Engine::Color BuyMarker = Theme::Primary;
+    static constexpr Engine::Color SellMarker = Theme::Danger;
+    static constexpr Engine::Color Sell = Theme::Accent;
+    static constexpr float TabRowHeight = 60.0f;
+    static constexpr float MarkerSize = 16.0f;
+    static constexpr const char* ChartIcon = "IconChart";
+    static constexpr const char* SavingsIcon = "IconSavings";
+    static constexpr const char* ClockIcon = "IconClock";
+    static constexpr const char* UpgradeIcon = "IconUpgrade";
+    static constexpr const char* ArrowIcon = "IconArrow";
+};
+
 } // namespace Quelt

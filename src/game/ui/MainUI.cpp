@@ -3,7 +3,9 @@
 #include "game/config/UIConfig.hpp"
 #include "game/gameplay/Gameplay.hpp"
 #include "game/tasks/DailyTasks.hpp"
+#include "game/ui/DepositScreen.hpp"
 #include "game/ui/EmojiSprites.hpp"
+#include "game/ui/InvestScreen.hpp"
 #include "game/ui/JobsScreen.hpp"
 #include "game/ui/UIBuilder.hpp"
 #include "game/ui/WorkScreen.hpp"
@@ -89,6 +91,12 @@ void MainUI::SetGameplay(Gameplay& value) {
     UIBuilder builder;
     if (topBar) {
         topBar->SetGameplay(value);
+    }
+    if (depositScreen) {
+        depositScreen->SetGameplay(value);
+    }
+    if (investScreen) {
+        investScreen->SetGameplay(value);
     }
     if (workScreen) {
         workScreen->SetGameplay(value);
