@@ -79,7 +79,6 @@ void DepositScreen::OnBeforeFirstFrame() {
             screen.gameplay->WithdrawMoney(screen.CurrentWithdrawAmount());
         }
     });
-    *currentPercentage = static_cast<float>(ButtonsPercentages[DefaultPercentageButton]);
     ChoosePercentage(DefaultPercentageButton);
 }
 

@@ -37,11 +37,12 @@ void SetActive(Engine::SceneObject* object, bool active) {
     }
 }
 
-template <class Handler> void OnTap(const Engine::Ref<Engine::Button>& button, InvestScreen& screen, Handler handler) {
+template <class Handler>
+Engine::SubscriptionId OnTap(const Engine::Ref<Engine::Button>& button, InvestScreen& screen, Handler handler) {
     if (!button) {
-        return;
+        return 0;
     }
-    button->AddListener([self = Engine::Ref<InvestScreen>(&screen), handler] {
+    return button->AddListener([self = Engine::Ref<InvestScreen>(&screen), handler] {
         if (InvestScreen* alive = self.Get()) {
             handler(*alive);
         }
@@ -85,11 +86,21 @@ void InvestScreen::OnCreate() {
 void InvestScreen::SetGameplay(Gameplay& value) {
     gameplay = Engine::Ref<Gameplay>(value);
     *currentTimeFrame = 0;
+    // Samples of another game's stocks are no use.
+    sampledChart->reset();
+    *currentStock = nullptr;
     SetupDropdown();
     SetupAmountButtons();
 }
 
 void InvestScreen::SetupDropdown() {
+    // A second set-up replaces the first one's taps rather than adding to them.
+    for (const auto& [entry, id] : *dropdownEntryCallbacks) {
+        if (entry) {
+            entry->RemoveListener(id);
+        }
+    }
+    dropdownEntryCallbacks->clear();
     const std::vector<Stock>& stocks = Stocks();
     if (stockDropdownItemsPool.InstanceTemplate() == nullptr) {
         return;
@@ -105,15 +116,23 @@ void InvestScreen::SetupDropdown() {
             label->SetText(stocks[i].Name);
         }
         const Stock* stock = &stocks[i];
-        OnTap(Engine::Ref<Engine::Button>(entry), *this, [stock](InvestScreen& screen) {
-            screen.SetCurrentStock(stock);
-            screen.CloseDropdownMenu();
-            screen.UpdateUI();
-        });
+        const Engine::SubscriptionId id =
+            OnTap(Engine::Ref<Engine::Button>(entry), *this, [stock](InvestScreen& screen) {
+                screen.SetCurrentStock(stock);
+                screen.CloseDropdownMenu();
+                screen.UpdateUI();
+            });
+        dropdownEntryCallbacks->emplace_back(Engine::Ref<Engine::Button>(entry), id);
     }
 }
 
 void InvestScreen::SetupAmountButtons() {
+    for (const auto& [button, id] : *amountButtonCallbacks) {
+        if (button) {
+            button->OnClick().Unsubscribe(id);
+        }
+    }
+    amountButtonCallbacks->clear();
     Engine::Ref<InvestScreen> self(this);
     const std::size_t presets = BuySellAmounts.size();
     for (std::size_t i = 0; i < buySellAmountButtons.size(); ++i) {
@@ -121,17 +140,18 @@ void InvestScreen::SetupAmountButtons() {
         if (button == nullptr) {
             continue;
         }
+        Engine::SubscriptionId id = 0;
         if (i < presets) {
             const int amount = BuySellAmounts[i];
             button->SetText(std::to_string(amount));
-            button->OnClick().Subscribe([self, i, amount] {
+            id = button->OnClick().Subscribe([self, i, amount] {
                 if (self) {
                     self->ChooseAmount(i, Engine::BigInteger(amount));
                 }
             });
         } else if (i == presets) {
             button->SetText(InputText);
-            button->OnClick().Subscribe([self] {
+            id = button->OnClick().Subscribe([self] {
                 if (self) {
                     self->OpenKeyboard();
                     *self->amountEnteringInProgress = true;
@@ -140,11 +160,14 @@ void InvestScreen::SetupAmountButtons() {
             });
         } else if (i == presets + 1) {
             button->SetText(MaxText);
-            button->OnClick().Subscribe([self, i] {
+            id = button->OnClick().Subscribe([self, i] {
                 if (self) {
                     self->ChooseAmount(i, MaxAmount);
                 }
             });
+        }
+        if (id != 0) {
+            amountButtonCallbacks->emplace_back(Engine::Ref<SharesAmountButton>(button), id);
         }
     }
     // Switching the buttons off and on refreshes their layout after the new captions.
@@ -262,6 +285,8 @@ void InvestScreen::FinishTypedAmount() {
     }
     SetActive(globalInputBlock ? &globalInputBlock->GetSceneObject() : nullptr, false);
     *amountEnteringInProgress = false;
+    // A finished keyboard is read once.
+    touchScreenKeyboard->reset();
 }
 
 void InvestScreen::OpenKeyboard() {
@@ -321,10 +346,17 @@ bool InvestScreen::MaxChosen() const {
     return *currentBuySellAmount == MaxAmount;
 }
 
-InvestScreen::ChartSamples InvestScreen::GetCurrentTimeFramePrices() const {
+const InvestScreen::ChartSamples& InvestScreen::CurrentSamples(const Engine::Decimal& hour) {
+    const std::optional<SampledChart>& last = *sampledChart;
+    if (!last || last->stock != *currentStock || last->timeFrame != *currentTimeFrame || last->hour != hour) {
+        *sampledChart = SampledChart{*currentStock, *currentTimeFrame, hour, GetCurrentTimeFramePrices(hour)};
+    }
+    return (*sampledChart)->samples;
+}
+
+InvestScreen::ChartSamples InvestScreen::GetCurrentTimeFramePrices(const Engine::Decimal& hour) const {
     ChartSamples samples;
     const Stock& stock = **currentStock;
-    const Engine::Decimal hour = gameplay->GetCurrentMarketHour();
     const Engine::Decimal hours(CurrentTimeFrame().Hours);
     // Whole real seconds of the frame, at most the sample limit; a frame too short for one has none.
     const Engine::Decimal seconds = Engine::Decimal::Round(gameplay->ConvertMarketTimeToRealTime(hours));
@@ -378,10 +410,10 @@ void InvestScreen::UpdateUI() {
     const StockTimeFrame& frame = CurrentTimeFrame();
     SetText(timeFrameButtonText, frame.Name);
 
-    const ChartSamples samples = GetCurrentTimeFramePrices();
+    const Engine::Decimal hour = gameplay->GetCurrentMarketHour();
+    const ChartSamples& samples = CurrentSamples(hour);
     // Without samples (a market too slow for the frame) the price now stands in for the last one.
-    const float price =
-        samples.values.empty() ? stock.GetPrice(gameplay->GetCurrentMarketHour()) : samples.values.back();
+    const float price = samples.values.empty() ? stock.GetPrice(hour) : samples.values.back();
     const BigRational priceMoney = PriceMoney(price);
     if (stockGraphView) {
         stockGraphView->SetGraphData(samples.values, samples.minTimeInHours, samples.maxTimeInHours,
@@ -391,7 +423,6 @@ void InvestScreen::UpdateUI() {
     SetText(stocksDropdownLabel, stock.Name + " - " + Money(priceMoney, true, true, true));
 
     const std::vector<Stock>& stocks = Stocks();
-    const Engine::Decimal hour = gameplay->GetCurrentMarketHour();
     const auto& entries = stockDropdownItemsPool.Instances();
     for (std::size_t i = 0; i < stocks.size() && i < entries.size(); ++i) {
         if (!entries[i]) {

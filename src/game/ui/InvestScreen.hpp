@@ -30,6 +30,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Quelt {
@@ -109,6 +110,14 @@ private:
         Engine::Decimal minTimeInHours;
         Engine::Decimal maxTimeInHours;
     };
+    // The samples last taken, with what they were taken for: a redraw within the same market second
+    // (a tap on an amount, a trade) reuses them.
+    struct SampledChart {
+        const Stock* stock = nullptr;
+        std::size_t timeFrame = 0;
+        Engine::Decimal hour;
+        ChartSamples samples;
+    };
 
     void OpenImpl(bool asReturn);
     void SetupDropdown();
@@ -123,7 +132,8 @@ private:
     void FinishTypedAmount();
     void Buy();
     void Sell();
-    ChartSamples GetCurrentTimeFramePrices() const;
+    ChartSamples GetCurrentTimeFramePrices(const Engine::Decimal& hour) const;
+    const ChartSamples& CurrentSamples(const Engine::Decimal& hour);
     std::vector<StockGraphView::Marker> Markers(const std::list<GameState::StockTrade>& history) const;
     void ShowUsable(const Engine::Ref<Engine::Button>& button, bool usable) const;
     bool MaxChosen() const;
@@ -136,6 +146,11 @@ private:
     Engine::RuntimeField<std::shared_ptr<DataChangeTracker>> uiDataChangeTracker;
     Engine::RuntimeField<bool> amountEnteringInProgress;
     Engine::RuntimeField<std::shared_ptr<Engine::OnScreenKeyboard>> touchScreenKeyboard;
+    Engine::RuntimeField<std::optional<SampledChart>> sampledChart;
+    Engine::RuntimeField<std::vector<std::pair<Engine::Ref<Engine::Button>, Engine::SubscriptionId>>>
+        dropdownEntryCallbacks;
+    Engine::RuntimeField<std::vector<std::pair<Engine::Ref<SharesAmountButton>, Engine::SubscriptionId>>>
+        amountButtonCallbacks;
 };
 
 } // namespace Quelt

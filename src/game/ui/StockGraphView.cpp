@@ -1,10 +1,19 @@
 #include "game/ui/StockGraphView.hpp"
 
+#include "engine/numeric/NumericErrors.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace Quelt {
+
+namespace {
+
+// Where a marker beyond any sensible distance from the window goes, in chart widths.
+constexpr float FarOffChart = 1.0e6f;
+
+} // namespace
 
 void StockGraphView::OnBeforeFirstFrame() {
     if (lineRenderer) {
@@ -28,7 +37,13 @@ float StockGraphView::Across(const Engine::Decimal& hour, const Engine::Decimal&
         return 0.0f;
     }
     // Not clamped: a trade older than the window sits left of the chart.
-    return ((hour - minTimeInHours) / span).ToFloat();
+    try {
+        return ((hour - minTimeInHours) / span).ToFloat();
+    } catch (const Engine::OverflowError&) {
+        // Farther off than a decimal holds, against a window of next to no length: far off that side.
+        const bool right = (hour > minTimeInHours) == (span.Sign() > 0);
+        return right ? FarOffChart : -FarOffChart;
+    }
 }
 
 void StockGraphView::PlaceMarkers(Utility::FieldPool<Engine::InterfaceRect>& pool, const std::vector<Marker>& markers,

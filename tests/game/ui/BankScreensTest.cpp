@@ -131,6 +131,13 @@ TEST_F(StockGraphViewTest, FlatLonelyAndEmptyDataStayOnTheChart) {
     // A window of no length puts every marker at its left edge.
     EXPECT_EQ(Anchor(graph->buyMarkersPool, 0), Engine::Vector2(0.0f, 0.0f));
 
+    // A window of next to no length with a trade far from it.
+    const Engine::Decimal tiny = Engine::Decimal::Parse("0.0000000000000000000000000001");
+    graph->SetGraphData({3.0f, 3.0f}, Engine::Decimal(0), tiny, {{Engine::Decimal(-1000000), 3.0f}},
+                        {{Engine::Decimal(1000000), 3.0f}}, 1.0f, 2.0f);
+    EXPECT_LT(Anchor(graph->buyMarkersPool, 0).x, -1000.0f);
+    EXPECT_GT(Anchor(graph->sellMarkersPool, 0).x, 1000.0f);
+
     graph->SetGraphData({3.0f}, Engine::Decimal(10), Engine::Decimal(10), {}, {}, 1.0f, 2.0f);
     ASSERT_EQ(graph->lineRenderer->GetPoints().size(), 1u);
     EXPECT_EQ(graph->lineRenderer->GetPoints()[0], Engine::Vector2(0.0f, 0.0f));
@@ -258,24 +265,26 @@ TEST_F(BankScreensTest, TheTimeFrameButtonCyclesThroughTheFourFramesAndWraps) {
     }
 }
 
-TEST_F(BankScreensTest, TheChartTakesOneSampleARealSecondUpToAThousand) {
-    // Market hours per real hour, and the samples of the one-day frame (24 market hours).
-    struct Case {
-        float scale;
-        std::size_t samples;
-    };
-    for (const Case test :
-         {Case{60.0f, 1000}, Case{172.8f, 500}, Case{86400.0f, 1}, Case{345600.0f, 0}, Case{0.0f, 0}}) {
-        SCOPED_TRACE(test.scale);
-        tables.general.MarketTimeScale = test.scale;
-        StartGame();
-        Invest().Open();
-        Settle(0.5);
-        EXPECT_EQ(Invest().stockGraphView->lineRenderer->GetPoints().size(), test.samples);
-        // Without samples the price now still shows.
-        EXPECT_EQ(Text(Invest().stocksDropdownLabel), "Sunleaf Farms - " + Money(BigRational(2.5), true));
-    }
+// Market hours per real hour, and the samples of the one-day frame (24 market hours): one a real second, at
+// most a thousand, none for a frame shorter than half a second.
+struct ChartCase {
+    float scale;
+    std::size_t samples;
+};
+
+class ChartSamplesTest : public BankScreensTest, public ::testing::WithParamInterface<ChartCase> {};
+
+TEST_P(ChartSamplesTest, TheChartTakesOneSampleARealSecondUpToAThousand) {
+    tables.general.MarketTimeScale = GetParam().scale;
+    Begin();
+    EXPECT_EQ(Invest().stockGraphView->lineRenderer->GetPoints().size(), GetParam().samples);
+    // Without samples the price now still shows.
+    EXPECT_EQ(Text(Invest().stocksDropdownLabel), "Sunleaf Farms - " + Money(BigRational(2.5), true));
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, ChartSamplesTest,
+                         ::testing::Values(ChartCase{60.0f, 1000}, ChartCase{172.8f, 500}, ChartCase{86400.0f, 1},
+                                           ChartCase{345600.0f, 0}, ChartCase{0.0f, 0}));
 
 TEST_F(BankScreensTest, AFlatPriceDrawsAlongTheBottomWithTheTradesMarkedThere) {
     Begin();
@@ -448,6 +457,20 @@ TEST_F(BankScreensTest, TheScreenRedrawsByItselfWhenTheCashChanges) {
     State().Money = BigRational(3);
     Settle(0.1);
     EXPECT_TRUE(Usable(Invest().buyButton));
+}
+
+TEST_F(BankScreensTest, WithoutStocksTheScreenOpensAndTradesNothing) {
+    tables.stocks.clear();
+    Begin();
+    EXPECT_EQ(Invest().IsOpened(), true);
+    EXPECT_EQ(Invest().CurrentStock(), nullptr);
+    State().Money = BigRational(100);
+    EXPECT_TRUE(Tap("Screens/InvestScreen/Buy"));
+    EXPECT_TRUE(Tap("Screens/InvestScreen/TimeFrame"));
+    EXPECT_TRUE(Tap("Screens/InvestScreen/StockChoice"));
+    Settle(0.2);
+    EXPECT_EQ(State().Money, BigRational(100));
+    EXPECT_TRUE(Invest().stockDropdownItemsPool.Instances().empty());
 }
 
 // Opens the deposit tab with the cash and deposit given.
