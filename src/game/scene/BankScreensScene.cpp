@@ -56,8 +56,10 @@ TabButton& BuildTab(const SceneKit& kit, Engine::SceneObject& row, const char* n
 // A transparent cover that takes every tap over its parent while shown.
 PointerEvents& InputBlock(const SceneKit& kit, Engine::SceneObject& parent, const char* name, Engine::Color tint) {
     Engine::SceneObject& object = kit.Fill(name, parent).GetSceneObject();
-    auto& image = kit.Image(object, Theme::Plain, tint, true);
-    image.SetPreserveAspect(false);
+    // No sprite: a plain rectangle edge to edge.
+    auto& image = object.AddComponent<Engine::InterfaceImage>();
+    image.SetColor(tint);
+    image.SetRaycastTarget(true);
     object.SetActive(false);
     return object.AddComponent<PointerEvents>();
 }

@@ -1,4 +1,5 @@
 #include "InterfaceSceneFixture.hpp"
+#include "engine/ui/OnScreenKeyboard.hpp"
 #include "game/ui/LoadingScreen.hpp"
 #include "game/ui/MainUI.hpp"
 #include "game/ui/PrivacyPolicyPopup.hpp"
@@ -131,6 +132,14 @@ TEST_F(InterfacePicturesTest, BankScreensDrawToPictures) {
     const Engine::Image menu = Render();
     ExpectRichPicture(menu, Save(menu, "invest_stocks.png"));
     Tap("Screens/InvestScreen/StockMenu/List/CloseArea");
+
+    Tap("Screens/InvestScreen/Amounts/Amount3");
+    Engine::OnScreenKeyboard::Current()->Type("12");
+    Settle(0.3);
+    const Engine::Image pad = Render();
+    ExpectRichPicture(pad, Save(pad, "invest_amount.png"));
+    Engine::OnScreenKeyboard::Current()->Confirm();
+    Settle(0.3);
 
     Tap("Screens/BankTabs/DepositTab");
     Settle(0.6);
