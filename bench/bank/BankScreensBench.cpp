@@ -31,6 +31,9 @@ constexpr double FrameSeconds = 1.0 / 60.0;
 // A player past the core tutorial with money to trade and some of it deposited.
 constexpr const char* SeedSave = R"({"metadata": {"version": 1}, "content": {"core_tutorial_finished": true,
     "level": 3, "experience": 320, "current_job": "dishwasher", "money": {"unscaledValueStr": "250000", "scale": 0},
+    "health": {"CurrentValue": 100, "MinValue": 0, "MaxValue": 100},
+    "energy": {"CurrentValue": 100, "MinValue": 0, "MaxValue": 100},
+    "hunger": {"CurrentValue": 100, "MinValue": 0, "MaxValue": 100},
     "deposited_money": {"unscaledValueStr": "40000", "scale": 0}}})";
 
 class BankTab {
