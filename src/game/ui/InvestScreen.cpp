@@ -349,12 +349,12 @@ bool InvestScreen::MaxChosen() const {
 const InvestScreen::ChartSamples& InvestScreen::CurrentSamples(const Engine::Decimal& hour) {
     const std::optional<SampledChart>& last = *sampledChart;
     if (!last || last->stock != *currentStock || last->timeFrame != *currentTimeFrame || last->hour != hour) {
-        *sampledChart = SampledChart{*currentStock, *currentTimeFrame, hour, GetCurrentTimeFramePrices(hour)};
+        *sampledChart = SampledChart{*currentStock, *currentTimeFrame, hour, GetCurrentTimeFrimePrices(hour)};
     }
     return (*sampledChart)->samples;
 }
 
-InvestScreen::ChartSamples InvestScreen::GetCurrentTimeFramePrices(const Engine::Decimal& hour) const {
+InvestScreen::ChartSamples InvestScreen::GetCurrentTimeFrimePrices(const Engine::Decimal& hour) const {
     ChartSamples samples;
     const Stock& stock = **currentStock;
     const Engine::Decimal hours(CurrentTimeFrame().Hours);

@@ -132,7 +132,7 @@ private:
     void FinishTypedAmount();
     void Buy();
     void Sell();
-    ChartSamples GetCurrentTimeFramePrices(const Engine::Decimal& hour) const;
+    ChartSamples GetCurrentTimeFrimePrices(const Engine::Decimal& hour) const;
     const ChartSamples& CurrentSamples(const Engine::Decimal& hour);
     std::vector<StockGraphView::Marker> Markers(const std::list<GameState::StockTrade>& history) const;
     void ShowUsable(const Engine::Ref<Engine::Button>& button, bool usable) const;
