@@ -8,6 +8,7 @@
 #include "engine/ui/InterfaceRect.hpp"
 #include "game/scene/BankScreensScene.hpp"
 #include "game/scene/BottomBarScene.hpp"
+#include "game/scene/DebugScene.hpp"
 #include "game/scene/FeedbackScene.hpp"
 #include "game/scene/LoadingScreenScene.hpp"
 #include "game/scene/PopupScenes.hpp"
@@ -15,6 +16,7 @@
 #include "game/scene/Theme.hpp"
 #include "game/scene/TopBarScene.hpp"
 #include "game/scene/WorkScreensScene.hpp"
+#include "game/ui/DebugUI.hpp"
 #include "game/ui/DepositScreen.hpp"
 #include "game/ui/InvestScreen.hpp"
 #include "game/ui/JobsScreen.hpp"
@@ -107,6 +109,11 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
     mainUI.levelUpPopup = &PopupScenes::BuildLevelUp(kit, stack);
     mainUI.deathPopup = &PopupScenes::BuildDeath(kit, stack);
     parts.privacyPolicyPopup = &PopupScenes::BuildPrivacy(kit, stack);
+
+    // The developer tools lie above everything; the settings popup's hidden entry opens the panel.
+    const DebugScene::Parts debug = DebugScene::Build(kit, root, topBar);
+    mainUI.debugUI = debug.debugUI;
+    mainUI.settingsPopup->debugUI = debug.debugUI;
 
     Engine::SpriteRegistry& sprites = Engine::SpriteRegistry::Shared();
     mainUI.fridgeIcon = sprites.Find(ThemeIcons::Fridge);

@@ -46,6 +46,7 @@ constexpr Emoji Icons[] = {
     {ThemeIcons::Glove, "\xF0\x9F\xA5\x8A"},
     {ThemeIcons::Cottage, "\xF0\x9F\x8F\xA1"},
     {ThemeIcons::Wrench, "\xF0\x9F\x94\xA7"},
+    {ThemeIcons::Restart, "\xF0\x9F\x94\x84"}, // debug panel
     // bank screens
     {BankTheme::ChartIcon, "\xF0\x9F\x93\x88"},
     {BankTheme::SavingsIcon, "\xF0\x9F\x92\xB0"},

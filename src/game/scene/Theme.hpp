@@ -64,6 +64,13 @@ struct Theme {
     // A button without the raised lip, for one that cannot be pressed now.
     static constexpr const char* ButtonFlat = "ThemeButtonFlat";
 
+    // --- debug panel and debug tools: a dark developer screen, unlike any screen of the game ---
+    static constexpr Engine::Color DebugBackground{0.153f, 0.133f, 0.196f, 1.0f};
+    static constexpr Engine::Color DebugSurface{0.220f, 0.196f, 0.282f, 1.0f};
+    static constexpr Engine::Color DebugInk{0.953f, 0.937f, 0.976f, 1.0f};
+    static constexpr Engine::Color DebugInkSoft{0.729f, 0.694f, 0.792f, 1.0f};
+    static constexpr float DebugRowHeight = 52.0f;
+
     // The shapes above and the emoji icons of the interface, made once per run.
     static void RegisterSprites();
 };
@@ -96,6 +103,8 @@ struct ThemeIcons {
     static constexpr const char* Glove = "IconGlove";
     static constexpr const char* Cottage = "IconCottage";
     static constexpr const char* Wrench = "IconWrench";
+    // debug panel
+    static constexpr const char* Restart = "IconRestart";
 };
 
 // The bank screens (invest and deposit): chart, trade and savings colours and their icons.

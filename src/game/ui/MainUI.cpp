@@ -3,6 +3,7 @@
 #include "game/config/UIConfig.hpp"
 #include "game/gameplay/Gameplay.hpp"
 #include "game/tasks/DailyTasks.hpp"
+#include "game/ui/DebugUI.hpp"
 #include "game/ui/DepositScreen.hpp"
 #include "game/ui/EmojiSprites.hpp"
 #include "game/ui/InvestScreen.hpp"
@@ -89,6 +90,9 @@ void MainUI::OnAfterFrame() {
 void MainUI::SetGameplay(Gameplay& value) {
     gameplay = Engine::Ref<Gameplay>(value);
     UIBuilder builder;
+    if (debugUI) {
+        debugUI->SetGameplay(value);
+    }
     if (topBar) {
         topBar->SetGameplay(value);
     }

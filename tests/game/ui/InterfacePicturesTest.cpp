@@ -1,5 +1,6 @@
 #include "InterfaceSceneFixture.hpp"
 #include "engine/ui/OnScreenKeyboard.hpp"
+#include "game/ui/DebugUI.hpp"
 #include "game/ui/LoadingScreen.hpp"
 #include "game/ui/MainUI.hpp"
 #include "game/ui/PrivacyPolicyPopup.hpp"
@@ -101,6 +102,29 @@ TEST_F(InterfacePicturesTest, EveryPartOfTheFrameDrawsToAPicture) {
     Settle(0.5);
     const Engine::Image jobs = Render();
     ExpectRichPicture(jobs, Save(jobs, "jobs.png"));
+}
+
+// The debug panel over a game under way.
+TEST_F(InterfacePicturesTest, TheDebugPanelDrawsToAPicture) {
+    StartGame();
+    GameState& state = gameplay->GameState();
+    state.Money = BigRational("12450.75");
+    state.SetLevel(4);
+    state.SetExperience(200);
+    gameplay->SetEnergy(35);
+    parts.mainUI->debugUI->Open();
+    Settle(0.5);
+    const Engine::Image debug = Render();
+    ExpectRichPicture(debug, Save(debug, "debug_panel.png"));
+
+    // The developer objects switched on: the frame counter and the top-bar exercise.
+    parts.mainUI->debugUI->Close();
+    Get("DebugTools").SetActive(true);
+    driver.RunFrame();
+    Get("DebugTools/FPSCounter").SetActive(true);
+    Settle(2.5);
+    const Engine::Image tools = Render();
+    ExpectRichPicture(tools, Save(tools, "debug_tools.png"));
 }
 
 // The bank tab on stocks that move, with trades on the chart and money in the deposit.
