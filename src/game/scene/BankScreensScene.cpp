@@ -35,7 +35,7 @@ constexpr float AmountGap = 9.0f;
 // A tab with an icon beside its caption: an orange pill while selected, a white one otherwise.
 TabButton& BuildTab(const SceneKit& kit, Engine::SceneObject& row, const char* name, const char* caption,
                     const char* icon, float x) {
-    Engine::SceneObject& object = kit.Box(name, row, x, 8, 150, 46).GetSceneObject();
+    Engine::SceneObject& object = kit.Box(name, row, x, 6, 150, Theme::MinTouch).GetSceneObject();
     kit.Image(object, Theme::Plain, Engine::Color::Clear(), true);
     auto& tab = object.AddComponent<TabButton>();
     tab.button = &object.AddComponent<Engine::Button>();
@@ -47,9 +47,9 @@ TabButton& BuildTab(const SceneKit& kit, Engine::SceneObject& row, const char* n
     tab.selectedBackground = &on;
     tab.notSelectedBackground = &off;
     tab.selectedTextColor = Theme::OnAccent;
-    kit.Icon("Icon", object, 16, 9, 28, icon);
-    tab.textField = &kit.Label(kit.Box("Caption", object, 50, 0, 92, 46).GetSceneObject(), caption, Theme::Body,
-                               Theme::InkSoft, true);
+    kit.Icon("Icon", object, 16, 10, 28, icon);
+    tab.textField = &kit.Label(kit.Box("Caption", object, 50, 0, 92, Theme::MinTouch).GetSceneObject(), caption,
+                               Theme::Body, Theme::InkSoft, true);
     return tab;
 }
 

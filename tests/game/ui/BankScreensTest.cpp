@@ -502,6 +502,10 @@ TEST_F(DepositScreenTest, TheButtonsShowTheChosenShareOfTheCashAndOfTheDeposit) 
     EXPECT_EQ(Text(Deposit().withdrawButtonValueTextField), Money(BigRational(400)));
     TapPercentage(0);
     EXPECT_EQ(Text(Deposit().depositButtonValueTextField), Money(BigRational(50)));
+    // Cash that changes elsewhere shows by the next frame.
+    State().Money = BigRational(2000);
+    Settle(0.1);
+    EXPECT_EQ(Text(Deposit().depositButtonValueTextField), Money(BigRational(100)));
 }
 
 TEST_F(DepositScreenTest, DepositingAndWithdrawingMoveTheShareAndRedrawEveryFigure) {
