@@ -169,8 +169,11 @@ bool DepositScreen::AtHighestDepositLevel() const {
     }
     const int level = gameplay->GameState().DepositLevel.Value();
     const GameConfiguration& configuration = gameplay->GameConfiguration();
-    // Past the last row both look-ups clamp to the same row.
-    return level >= 1 && level < std::numeric_limits<int>::max() &&
+    if (level < 1) {
+        return false;
+    }
+    // No level lies beyond the largest number; past the last row both look-ups clamp to the same row.
+    return level == std::numeric_limits<int>::max() ||
            &configuration.GetDepositLevelData(level) == &configuration.GetDepositLevelData(level + 1);
 }
 

@@ -13,6 +13,7 @@
 #include "game/ui/TypedAmount.hpp"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -572,6 +573,27 @@ TEST_F(DepositScreenTest, AtTheHighestLevelTheLastRowRepeatsAndNothingMoreIsSold
     Deposit().increaseLevelButton->SetInteractable(true);
     Deposit().increaseLevelButton->Press();
     EXPECT_EQ(State().DepositLevel.Value(), 2);
+    EXPECT_EQ(State().Money, BigRational(50000));
+}
+
+TEST_F(DepositScreenTest, ADamagedDepositLevelDrawsTheNearestRowAndNeverSellsPastTheLast) {
+    OpenDeposit(50000);
+    struct Case {
+        int level;
+        const char* current;
+        bool upgradable;
+    };
+    const Case cases[] = {{0, "6.00%", true}, {-5, "6.00%", true}, {std::numeric_limits<int>::max(), "12.00%", false}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.level);
+        State().DepositLevel = test.level;
+        Deposit().UpdateUI();
+        EXPECT_EQ(Text(Deposit().currentYieldTextField), test.current);
+        EXPECT_EQ(Usable(Deposit().increaseLevelButton), test.upgradable);
+    }
+    Deposit().increaseLevelButton->SetInteractable(true);
+    Deposit().increaseLevelButton->Press();
+    EXPECT_EQ(State().DepositLevel.Value(), std::numeric_limits<int>::max());
     EXPECT_EQ(State().Money, BigRational(50000));
 }
 
