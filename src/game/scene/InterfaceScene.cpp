@@ -8,16 +8,22 @@
 #include "engine/ui/InterfaceRect.hpp"
 #include "game/scene/BankScreensScene.hpp"
 #include "game/scene/BottomBarScene.hpp"
+#include "game/scene/BusinessScreensScene.hpp"
 #include "game/scene/DebugScene.hpp"
+#include "game/scene/EducationScreensScene.hpp"
 #include "game/scene/FeedbackScene.hpp"
 #include "game/scene/LoadingScreenScene.hpp"
 #include "game/scene/PopupScenes.hpp"
 #include "game/scene/SceneKit.hpp"
+#include "game/scene/StatsScreenScene.hpp"
 #include "game/scene/Theme.hpp"
 #include "game/scene/TopBarScene.hpp"
 #include "game/scene/WorkScreensScene.hpp"
+#include "game/ui/BusinessManageScreen.hpp"
+#include "game/ui/BusinessScreen.hpp"
 #include "game/ui/DebugUI.hpp"
 #include "game/ui/DepositScreen.hpp"
+#include "game/ui/EducationScreen.hpp"
 #include "game/ui/InvestScreen.hpp"
 #include "game/ui/JobsScreen.hpp"
 #include "game/ui/MainUI.hpp"
@@ -25,6 +31,8 @@
 #include "game/ui/ScreenSwitching.hpp"
 #include "game/ui/ScreensButtonsSwitcher.hpp"
 #include "game/ui/SlidingScreensGroup.hpp"
+#include "game/ui/StatsScreen.hpp"
+#include "game/ui/StudyScreen.hpp"
 #include "game/ui/WorkScreen.hpp"
 
 namespace Quelt {
@@ -90,6 +98,28 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
         parts.bottomBar->screenButtonPairs = {{&work.workScreen->GetSceneObject(), workButton},
                                               {&work.jobsScreen->GetSceneObject(), workButton}};
     }
+
+    // The school: the education list and the study screen, both under the "School" button.
+    const EducationScreensScene::Parts school = EducationScreensScene::Build(
+        kit, screens, {parts.bottomBar, parts.screenSwitching, parts.statusWarnings, parts.actionOverlay});
+    mainUI.educationScreen = school.educationScreen;
+    mainUI.studyScreen = school.studyScreen;
+    if (auto* schoolButton = bottom.educationButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
+        parts.bottomBar->screenButtonPairs.push_back({&school.educationScreen->GetSceneObject(), schoolButton});
+        parts.bottomBar->screenButtonPairs.push_back({&school.studyScreen->GetSceneObject(), schoolButton});
+    }
+    // The business list joins the work group; its manage screen zooms in over it.
+    WorkScreensScene::Context businessContext = context;
+    businessContext.actionPerformUI = parts.actionOverlay;
+    const BusinessScreensScene::Parts business = BusinessScreensScene::Build(kit, screens, businessContext, work);
+    mainUI.businessScreen = business.businessScreen;
+    mainUI.businessManageScreen = business.businessManageScreen;
+    if (auto* workButton = bottom.workButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
+        parts.bottomBar->screenButtonPairs.push_back({&business.businessScreen->GetSceneObject(), workButton});
+        parts.bottomBar->screenButtonPairs.push_back({&business.businessManageScreen->GetSceneObject(), workButton});
+    }
+    mainUI.statsScreen =
+        &StatsScreenScene::Build(kit, screens, {parts.bottomBar, parts.screenSwitching, parts.statusWarnings});
 
     // The bank tab group: the bottom bar's "Bank" button opens the invest screen first.
     const BankScreensScene::Parts bank = BankScreensScene::Build(

@@ -71,6 +71,14 @@ struct Theme {
     static constexpr Engine::Color DebugInkSoft{0.729f, 0.694f, 0.792f, 1.0f};
     static constexpr float DebugRowHeight = 52.0f;
 
+    // --- education and study screens ---
+    // The three faces of an education row's button, colours baked in: the row swaps sprites only.
+    static constexpr const char* EducationApplyButton = "ThemeEducationApply";
+    static constexpr const char* EducationContinueButton = "ThemeEducationContinue";
+    static constexpr const char* EducationCompletedButton = "ThemeEducationCompleted";
+    // Room for four requirement lines, as the most demanding educations have.
+    static constexpr float EducationRowHeight = 150.0f;
+
     // The shapes above and the emoji icons of the interface, made once per run.
     static void RegisterSprites();
 };
@@ -107,6 +115,25 @@ struct ThemeIcons {
     static constexpr const char* Restart = "IconRestart";
 };
 
+// --- business screens and statistics screen ---
+struct ThemeBusinessStats {
+    static constexpr Engine::Color Prestige{0.596f, 0.451f, 0.894f, 1.0f};
+    static constexpr float BusinessRowHeight = 168.0f;
+    // A flat, faded face for a purchase or start that cannot be made now.
+    static constexpr const char* DisabledButton = "ThemeDisabledButton";
+    static constexpr const char* Store = "IconStore";
+    static constexpr const char* Pin = "IconPin";
+    static constexpr const char* Rocket = "IconRocket";
+    static constexpr const char* Worker = "IconWorker";
+    static constexpr const char* Tap = "IconTap";
+    static constexpr const char* Chart = "IconChart";
+    static constexpr const char* Clock = "IconClock";
+    static constexpr const char* Back = "IconBack";
+    static constexpr const char* Star = "IconStar";
+
+    static void RegisterSprites();
+};
+
 // The bank screens (invest and deposit): chart, trade and savings colours and their icons.
 struct BankTheme {
     static constexpr Engine::Color Profit = Theme::Money;
@@ -118,11 +145,11 @@ struct BankTheme {
     static constexpr Engine::Color Sell = Theme::Accent;
     static constexpr float TabRowHeight = 60.0f;
     static constexpr float MarkerSize = 16.0f;
-    static constexpr const char* ChartIcon = "IconChart";
-    static constexpr const char* SavingsIcon = "IconSavings";
-    static constexpr const char* ClockIcon = "IconClock";
-    static constexpr const char* UpgradeIcon = "IconUpgrade";
-    static constexpr const char* ArrowIcon = "IconArrow";
+    static constexpr const char* ChartIcon = "IconBankChart";
+    static constexpr const char* SavingsIcon = "IconBankSavings";
+    static constexpr const char* ClockIcon = "IconBankClock";
+    static constexpr const char* UpgradeIcon = "IconBankUpgrade";
+    static constexpr const char* ArrowIcon = "IconBankArrow";
 };
 
 } // namespace Quelt

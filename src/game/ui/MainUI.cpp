@@ -3,11 +3,16 @@
 #include "game/config/UIConfig.hpp"
 #include "game/gameplay/Gameplay.hpp"
 #include "game/tasks/DailyTasks.hpp"
+#include "game/ui/BusinessManageScreen.hpp"
+#include "game/ui/BusinessScreen.hpp"
 #include "game/ui/DebugUI.hpp"
 #include "game/ui/DepositScreen.hpp"
+#include "game/ui/EducationScreen.hpp"
 #include "game/ui/EmojiSprites.hpp"
 #include "game/ui/InvestScreen.hpp"
 #include "game/ui/JobsScreen.hpp"
+#include "game/ui/StatsScreen.hpp"
+#include "game/ui/StudyScreen.hpp"
 #include "game/ui/UIBuilder.hpp"
 #include "game/ui/WorkScreen.hpp"
 
@@ -58,7 +63,13 @@ void MainUI::OnCreate() {
 
 void MainUI::OnBeforeFirstFrame() {
     Engine::Ref<MainUI> self(this);
-    // The avatar opens the statistics screen once that screen is part of the scene.
+    if (mainOverlayAvatar) {
+        mainOverlayAvatar->OnClicked().Subscribe([self] {
+            if (self && self->statsScreen) {
+                self->statsScreen->Open();
+            }
+        });
+    }
     if (topBar) {
         topBar->OnSettingsPress().Subscribe([self] {
             if (self && self->settingsPopup) {
@@ -96,17 +107,32 @@ void MainUI::SetGameplay(Gameplay& value) {
     if (topBar) {
         topBar->SetGameplay(value);
     }
+    if (statsScreen) {
+        statsScreen->SetGameplay(value);
+    }
     if (depositScreen) {
         depositScreen->SetGameplay(value);
     }
     if (investScreen) {
         investScreen->SetGameplay(value);
     }
+    if (businessScreen) {
+        businessScreen->SetGameplay(value, builder);
+    }
+    if (businessManageScreen) {
+        businessManageScreen->SetGameplay(value);
+    }
     if (workScreen) {
         workScreen->SetGameplay(value);
     }
     if (jobsScreen) {
         jobsScreen->SetGameplay(value, builder);
+    }
+    if (educationScreen) {
+        educationScreen->SetGameplay(value, builder);
+    }
+    if (studyScreen) {
+        studyScreen->SetGameplay(value);
     }
     if (workTabsCheckOutIcons) {
         workTabsCheckOutIcons->SetGameplay(value);
@@ -120,6 +146,12 @@ void MainUI::SetGameplay(Gameplay& value) {
         levelUpPopup->jobsScreen = [jobs](const Job& job) {
             if (jobs) {
                 jobs->Open(&job);
+            }
+        };
+        Engine::Ref<EducationScreen> school = educationScreen;
+        levelUpPopup->educationScreen = [school](const Education& education) {
+            if (school) {
+                school->Open(false, &education);
             }
         };
     }

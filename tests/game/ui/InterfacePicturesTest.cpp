@@ -1,6 +1,7 @@
 #include "InterfaceSceneFixture.hpp"
 #include "engine/ui/OnScreenKeyboard.hpp"
 #include "game/ui/DebugUI.hpp"
+#include "game/ui/EducationScreen.hpp"
 #include "game/ui/LoadingScreen.hpp"
 #include "game/ui/MainUI.hpp"
 #include "game/ui/PrivacyPolicyPopup.hpp"
@@ -48,6 +49,15 @@ TEST_F(InterfacePicturesTest, EveryPartOfTheFrameDrawsToAPicture) {
     tables.jobs[1].EducationsRequirements.clear();
     tables.educations[1].RequiredLevel = 3;
     tables.educations[1].RequiredIntelligence = 0;
+    tables.educations[0].Icon = "\xF0\x9F\x8D\xB3";         // cooking
+    tables.educations[0].Degrees[1].MoneyCost = 100000;     // the widest cost the game data has
+    tables.educations[1].Icon = "\xE2\x9A\x96\xEF\xB8\x8F"; // scales
+    Education medicine{"medicine", "Medicine", "\xF0\x9F\xA9\xBA", 8, {{80, 40, 6, 4}}};
+    medicine.RequiredIntelligence = 4;
+    medicine.RequiredVitality = 12;
+    medicine.RequiredStamina = 10;
+    medicine.RequiredResilience = 6;
+    tables.educations.push_back(medicine);
     tables.general.DeathPenaltySafeLevels = 2;
     Job chef = tables.jobs[1];
     chef.ID = "chef";
@@ -56,6 +66,13 @@ TEST_F(InterfacePicturesTest, EveryPartOfTheFrameDrawsToAPicture) {
     chef.RequiredLevel = 8;
     chef.RequiredCharisma = 3;
     tables.jobs.push_back(chef);
+    const auto present = [](const Business& from, std::string name, std::string icon) {
+        return Business(from.ID(), std::move(name), std::move(icon), from.EarningsPerEmployee(),
+                        from.LevelRequirement(), from.Levels(), from.EmployeesDatas(), from.LocationsDatas(),
+                        {0, 0, 0, 3, 2});
+    };
+    tables.businesses[0] = present(tables.businesses[0], "Lemonade Stand", "\xF0\x9F\x8D\x8B");
+    tables.businesses[1] = present(tables.businesses[1], "Food Truck", "\xF0\x9F\x9A\x9A");
     StartGame();
     GameState& state = gameplay->GameState();
     state.Money = BigRational(12450);
@@ -102,6 +119,26 @@ TEST_F(InterfacePicturesTest, EveryPartOfTheFrameDrawsToAPicture) {
     Settle(0.5);
     const Engine::Image jobs = Render();
     ExpectRichPicture(jobs, Save(jobs, "jobs.png"));
+
+    // The school: one education under way, one completed, one locked; then the first one's study
+    // screen mid-tap.
+    const Education& culinary = configuration->Educations()[0];
+    state.EducationsDegreeLevels.SetValue(&configuration->Educations()[1], 1);
+    state.EducationsStartedState.SetValue(&culinary, true);
+    state.EducationsDegreeLevels.SetValue(&culinary, 1);
+    state.EducationsExperiences.SetValue(&culinary, 7);
+    gameplay->SetEnergy(35);
+    state.Money = BigRational(250000);
+    Tap("BottomBar/Panel/Education");
+    Settle(0.5);
+    const Engine::Image education = Render();
+    ExpectRichPicture(education, Save(education, "education.png"));
+    parts.mainUI->educationScreen->EducationItems().at(0)->button->Press();
+    Settle(0.5);
+    Tap("Screens/StudyScreen/TapButton");
+    Settle(0.7);
+    const Engine::Image study = Render();
+    ExpectRichPicture(study, Save(study, "study.png"));
 }
 
 // The debug panel over a game under way.
@@ -125,6 +162,36 @@ TEST_F(InterfacePicturesTest, TheDebugPanelDrawsToAPicture) {
     Settle(2.5);
     const Engine::Image tools = Render();
     ExpectRichPicture(tools, Save(tools, "debug_tools.png"));
+    // The business list with one business running and one still out of reach, its manage screen
+    // mid-tap, and the statistics screen.
+    const Business& lemonade = configuration->Businesses()[0];
+    gameplay->StartBusiness(lemonade);
+    gameplay->AddBusinessPoints(lemonade, 13);
+    gameplay->BusinessHireEmployee(lemonade);
+    state.BusinessesTotalEarned.SetValue(&lemonade, BigRational(2380));
+    state.Money = BigRational(12450);
+    Tap("Screens/WorkTabs/BusinessTab");
+    Settle(0.5);
+    const Engine::Image businesses = Render();
+    ExpectRichPicture(businesses, Save(businesses, "business_list.png"));
+
+    Tap("Screens/BusinessScreen/List/Content/BusinessRow/Button");
+    Settle(0.5);
+    gameplay->SetEnergy(35);
+    Tap("Screens/BusinessManageScreen/TapButton");
+    Settle(0.6);
+    const Engine::Image manage = Render();
+    ExpectRichPicture(manage, Save(manage, "business_manage.png"));
+    Settle(1.5);
+
+    state.LifeGems = std::int64_t{7};
+    gameplay->SetStatValue(gameplay->IntelligenceStat(), 3);
+    gameplay->SetStatValue(gameplay->StaminaStat(), 2);
+    state.EducationsDegreeLevels.SetValue(&configuration->Educations()[0], 2);
+    Tap("TopBar/Panel/Avatar");
+    Settle(0.5);
+    const Engine::Image stats = Render();
+    ExpectRichPicture(stats, Save(stats, "stats.png"));
 }
 
 // The bank tab on stocks that move, with trades on the chart and money in the deposit.
