@@ -1,10 +1,10 @@
 #include "game/ui/DepositScreen.hpp"
 
 #include "engine/numeric/InvariantFormat.hpp"
-#include "engine/ui/InterfaceImage.hpp"
 #include "game/gameplay/Gameplay.hpp"
 #include "game/ui/DefaultScreenSwitch.hpp"
 #include "game/ui/MainScreenRegistration.hpp"
+#include "game/ui/ScreenWiring.hpp"
 
 #include <limits>
 
@@ -20,24 +20,6 @@ std::string Money(const BigRational& value, bool decimals) {
 
 std::string Rate(float rate) {
     return Engine::InvariantFormat::Format("{0:0.00}%", rate);
-}
-
-void SetText(const Engine::Ref<Engine::RichTextLabel>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
-template <class Handler> void OnTap(const Engine::Ref<Engine::Button>& button, DepositScreen& screen, Handler handler) {
-    if (!button) {
-        return;
-    }
-    button->AddListener([self = Engine::Ref<DepositScreen>(&screen), handler] {
-        if (DepositScreen* alive = self.Get()) {
-            handler(*alive);
-            alive->UpdateUI();
-        }
-    });
 }
 
 } // namespace
@@ -68,16 +50,21 @@ void DepositScreen::OnBeforeFirstFrame() {
         {mainScreensButtonsSwitcher.Get(), bankTabSwitcher.Get(), slidingScreensGroup.Get(), screenSwitching.Get()},
         WhileAlive(*this, &DepositScreen::Open), WhileAlive(*this, &DepositScreen::Close));
     SetupPercentageButtons();
-    OnTap(increaseLevelButton, *this, [](DepositScreen& screen) { screen.UpgradeLevel(); });
-    OnTap(depositButton, *this, [](DepositScreen& screen) {
+    OnTapWhileAlive(increaseLevelButton, *this, [](DepositScreen& screen) {
+        screen.UpgradeLevel();
+        screen.UpdateUI();
+    });
+    OnTapWhileAlive(depositButton, *this, [](DepositScreen& screen) {
         if (screen.gameplay) {
             screen.gameplay->DepositMoney(screen.CurrentDepositAmount());
         }
+        screen.UpdateUI();
     });
-    OnTap(withdrawButton, *this, [](DepositScreen& screen) {
+    OnTapWhileAlive(withdrawButton, *this, [](DepositScreen& screen) {
         if (screen.gameplay) {
             screen.gameplay->WithdrawMoney(screen.CurrentWithdrawAmount());
         }
+        screen.UpdateUI();
     });
     ChoosePercentage(DefaultPercentageButton);
 }
@@ -190,21 +177,16 @@ void DepositScreen::UpdateUI() {
     const BigRational& deposited = state.DepositedMoney.Value();
     const BigRational income = deposited * BigRational(static_cast<double>(current.InterestRate)) / BigRational(100);
 
-    SetText(depositedCashValueTextField, "<sprite name=\"Money\"> " + Money(deposited, false));
-    SetText(interestRateValueTextField, Rate(current.InterestRate) + " / minute");
-    SetText(incomeValueTextField, Money(income, true) + " / minute");
-    SetText(currentYieldTextField, Rate(current.InterestRate));
+    SetLabelText(depositedCashValueTextField, "<sprite name=\"Money\"> " + Money(deposited, false));
+    SetLabelText(interestRateValueTextField, Rate(current.InterestRate) + " / minute");
+    SetLabelText(incomeValueTextField, Money(income, true) + " / minute");
+    SetLabelText(currentYieldTextField, Rate(current.InterestRate));
     const bool upgradable = gameplay->CanUpgradeDepositLevel() && !AtHighestDepositLevel();
-    if (increaseLevelButton) {
-        increaseLevelButton->SetInteractable(upgradable);
-        if (auto* image = dynamic_cast<Engine::InterfaceImage*>(increaseLevelButton->GetTargetGraphic())) {
-            image->SetOverrideSprite(upgradable ? nullptr : increaseLevelButtonDisabledSprite);
-        }
-    }
-    SetText(nextYieldTextField, Rate(next.InterestRate));
-    SetText(yieldIncreaseCostTextField, Money(next.Price, false));
-    SetText(depositButtonValueTextField, Money(CurrentDepositAmount(), false));
-    SetText(withdrawButtonValueTextField, Money(CurrentWithdrawAmount(), false));
+    ShowButtonUsable(increaseLevelButton, increaseLevelButtonDisabledSprite, upgradable);
+    SetLabelText(nextYieldTextField, Rate(next.InterestRate));
+    SetLabelText(yieldIncreaseCostTextField, Money(next.Price, false));
+    SetLabelText(depositButtonValueTextField, Money(CurrentDepositAmount(), false));
+    SetLabelText(withdrawButtonValueTextField, Money(CurrentWithdrawAmount(), false));
 }
 
 } // namespace Quelt

@@ -1,11 +1,11 @@
 #include "game/ui/InvestScreen.hpp"
 
 #include "engine/log/Log.hpp"
-#include "engine/ui/InterfaceImage.hpp"
 #include "game/config/UIConfig.hpp"
 #include "game/gameplay/Gameplay.hpp"
 #include "game/ui/DefaultScreenSwitch.hpp"
 #include "game/ui/MainScreenRegistration.hpp"
+#include "game/ui/ScreenWiring.hpp"
 #include "game/ui/TypedAmount.hpp"
 
 #include <algorithm>
@@ -25,28 +25,10 @@ BigRational PriceMoney(float price) {
     return BigRational(static_cast<double>(price));
 }
 
-void SetText(const Engine::Ref<Engine::RichTextLabel>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
 void SetActive(Engine::SceneObject* object, bool active) {
     if (object != nullptr) {
         object->SetActive(active);
     }
-}
-
-template <class Handler>
-Engine::SubscriptionId OnTap(const Engine::Ref<Engine::Button>& button, InvestScreen& screen, Handler handler) {
-    if (!button) {
-        return 0;
-    }
-    return button->AddListener([self = Engine::Ref<InvestScreen>(&screen), handler] {
-        if (InvestScreen* alive = self.Get()) {
-            handler(*alive);
-        }
-    });
 }
 
 } // namespace
@@ -117,7 +99,7 @@ void InvestScreen::SetupDropdown() {
         }
         const Stock* stock = &stocks[i];
         const Engine::SubscriptionId id =
-            OnTap(Engine::Ref<Engine::Button>(entry), *this, [stock](InvestScreen& screen) {
+            OnTapWhileAlive(Engine::Ref<Engine::Button>(entry), *this, [stock](InvestScreen& screen) {
                 screen.SetCurrentStock(stock);
                 screen.CloseDropdownMenu();
                 screen.UpdateUI();
@@ -205,11 +187,11 @@ void InvestScreen::OnBeforeFirstFrame() {
         GetSceneObject(),
         {mainScreensButtonsSwitcher.Get(), bankTabSwitcher.Get(), slidingScreensGroup.Get(), screenSwitching.Get()},
         WhileAlive(*this, &InvestScreen::Open), WhileAlive(*this, &InvestScreen::Close));
-    OnTap(timeFrameButton, *this, [](InvestScreen& screen) { screen.NextTimeFrame(); });
-    OnTap(stockChoiceButton, *this, [](InvestScreen& screen) { screen.OpenDropdownMenu(); });
-    OnTap(buyButton, *this, [](InvestScreen& screen) { screen.Buy(); });
-    OnTap(sellButton, *this, [](InvestScreen& screen) { screen.Sell(); });
-    OnTap(dropdownCloseArea, *this, [](InvestScreen& screen) { screen.CloseDropdownMenu(); });
+    OnTapWhileAlive(timeFrameButton, *this, [](InvestScreen& screen) { screen.NextTimeFrame(); });
+    OnTapWhileAlive(stockChoiceButton, *this, [](InvestScreen& screen) { screen.OpenDropdownMenu(); });
+    OnTapWhileAlive(buyButton, *this, [](InvestScreen& screen) { screen.Buy(); });
+    OnTapWhileAlive(sellButton, *this, [](InvestScreen& screen) { screen.Sell(); });
+    OnTapWhileAlive(dropdownCloseArea, *this, [](InvestScreen& screen) { screen.CloseDropdownMenu(); });
     Engine::Ref<InvestScreen> self(this);
     if (globalInputBlock) {
         globalInputBlock->OnClick().Subscribe([self](Engine::PointerEventData&) {
@@ -391,16 +373,6 @@ std::vector<StockGraphView::Marker> InvestScreen::Markers(const std::list<GameSt
     return markers;
 }
 
-void InvestScreen::ShowUsable(const Engine::Ref<Engine::Button>& button, bool usable) const {
-    if (!button) {
-        return;
-    }
-    button->SetInteractable(usable);
-    if (auto* image = dynamic_cast<Engine::InterfaceImage*>(button->GetTargetGraphic())) {
-        image->SetOverrideSprite(usable ? nullptr : disabledBuySellButtonSprite);
-    }
-}
-
 void InvestScreen::UpdateUI() {
     if (!gameplay || *currentStock == nullptr) {
         return;
@@ -408,7 +380,7 @@ void InvestScreen::UpdateUI() {
     const Stock& stock = **currentStock;
     const GameState& state = gameplay->GameState();
     const StockTimeFrame& frame = CurrentTimeFrame();
-    SetText(timeFrameButtonText, frame.Name);
+    SetLabelText(timeFrameButtonText, frame.Name);
 
     const Engine::Decimal hour = gameplay->GetCurrentMarketHour();
     const ChartSamples& samples = CurrentSamples(hour);
@@ -420,7 +392,7 @@ void InvestScreen::UpdateUI() {
                                      Markers(state.StockBuyHistory), Markers(state.StockSellHistory),
                                      frame.MarkersScale, frame.GraphLineThickness);
     }
-    SetText(stocksDropdownLabel, stock.Name + " - " + Money(priceMoney, true, true, true));
+    SetLabelText(stocksDropdownLabel, stock.Name + " - " + Money(priceMoney, true, true, true));
 
     const std::vector<Stock>& stocks = Stocks();
     const auto& entries = stockDropdownItemsPool.Instances();
@@ -435,12 +407,12 @@ void InvestScreen::UpdateUI() {
     }
 
     const Engine::BigInteger owned = state.OwnedStockShares.GetValue(&stock);
-    SetText(ownedSharesValueText, owned.ToString());
-    SetText(sharesValueText, Money(BigRational(owned) * priceMoney, true, true, true));
+    SetLabelText(ownedSharesValueText, owned.ToString());
+    SetLabelText(sharesValueText, Money(BigRational(owned) * priceMoney, true, true, true));
 
     const BigRational profit = gameplay->GetStockProfitLoss(stock);
     const bool gain = profit >= BigRational(0);
-    SetText(profitLossValueText, std::string(gain ? "+" : "-") + Money(profit, true, true, false));
+    SetLabelText(profitLossValueText, std::string(gain ? "+" : "-") + Money(profit, true, true, false));
     if (profitLossValueText) {
         profitLossValueText->SetColor(gain ? profitTextColor : lossTextColor);
     }
@@ -449,15 +421,16 @@ void InvestScreen::UpdateUI() {
     const std::string amountText = GetSharesAmountString(amount);
     const Engine::BigInteger affordable = gameplay->GetAffordableStockAmount(stock);
     const Engine::BigInteger buyTested = MaxChosen() ? affordable : amount;
-    SetText(buyButtonAmountTextField, amountText);
-    ShowUsable(buyButton, affordable >= buyTested && buyTested > Engine::BigInteger(0));
+    SetLabelText(buyButtonAmountTextField, amountText);
+    ShowButtonUsable(buyButton, disabledBuySellButtonSprite,
+                     affordable >= buyTested && buyTested > Engine::BigInteger(0));
     const Engine::BigInteger sellTested = MaxChosen() ? owned : amount;
-    SetText(sellButtonAmountTextField, amountText);
-    ShowUsable(sellButton, owned >= sellTested && owned > Engine::BigInteger(0));
+    SetLabelText(sellButtonAmountTextField, amountText);
+    ShowButtonUsable(sellButton, disabledBuySellButtonSprite, owned >= sellTested && owned > Engine::BigInteger(0));
 
-    SetText(totalValueTextField,
-            std::string("<sprite name=\"Money\"> ") +
-                (MaxChosen() ? std::string(MaxText) : Money(priceMoney * BigRational(amount), false, false, true)));
+    SetLabelText(totalValueTextField, std::string("<sprite name=\"Money\"> ") +
+                                          (MaxChosen() ? std::string(MaxText)
+                                                       : Money(priceMoney * BigRational(amount), false, false, true)));
 }
 
 } // namespace Quelt

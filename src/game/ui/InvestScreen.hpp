@@ -135,7 +135,6 @@ private:
     ChartSamples GetCurrentTimeFrimePrices(const Engine::Decimal& hour) const;
     const ChartSamples& CurrentSamples(const Engine::Decimal& hour);
     std::vector<StockGraphView::Marker> Markers(const std::list<GameState::StockTrade>& history) const;
-    void ShowUsable(const Engine::Ref<Engine::Button>& button, bool usable) const;
     bool MaxChosen() const;
 
     Engine::RuntimeField<std::optional<bool>> opened;
