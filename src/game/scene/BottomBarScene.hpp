@@ -20,6 +20,7 @@ public:
         Engine::Button* homeButton = nullptr;
         Engine::Button* workButton = nullptr;
         Engine::Button* educationButton = nullptr;
+        Engine::Button* shopButton = nullptr;
         Engine::Button* bankButton = nullptr;
         CheckOutIcon* homeCheckOutIcon = nullptr;
         StatusWarning* homeStatusWarning = nullptr;

@@ -6,30 +6,45 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/InterfaceImage.hpp"
 #include "engine/ui/InterfaceRect.hpp"
+#include "game/casino/CasinoBetScreen.hpp"
+#include "game/casino/CasinoBlackJackScreen.hpp"
 #include "game/scene/BankScreensScene.hpp"
 #include "game/scene/BottomBarScene.hpp"
 #include "game/scene/BusinessScreensScene.hpp"
+#include "game/scene/CasinoScreensScene.hpp"
 #include "game/scene/DebugScene.hpp"
 #include "game/scene/EducationScreensScene.hpp"
 #include "game/scene/FeedbackScene.hpp"
+#include "game/scene/HomeScreensScene.hpp"
 #include "game/scene/LoadingScreenScene.hpp"
 #include "game/scene/PopupScenes.hpp"
 #include "game/scene/SceneKit.hpp"
+#include "game/scene/ShopScreensScene.hpp"
 #include "game/scene/StatsScreenScene.hpp"
 #include "game/scene/Theme.hpp"
 #include "game/scene/TopBarScene.hpp"
+#include "game/scene/TutorialScene.hpp"
 #include "game/scene/WorkScreensScene.hpp"
+#include "game/ui/BookshelfScreen.hpp"
 #include "game/ui/BusinessManageScreen.hpp"
 #include "game/ui/BusinessScreen.hpp"
+#include "game/ui/CasinoBlackJackResultPopup.hpp"
+#include "game/ui/CasinoScreen.hpp"
 #include "game/ui/DebugUI.hpp"
 #include "game/ui/DepositScreen.hpp"
 #include "game/ui/EducationScreen.hpp"
+#include "game/ui/FridgeScreen.hpp"
+#include "game/ui/HomeScreen.hpp"
 #include "game/ui/InvestScreen.hpp"
 #include "game/ui/JobsScreen.hpp"
 #include "game/ui/MainUI.hpp"
 #include "game/ui/PrivacyPolicyPopup.hpp"
 #include "game/ui/ScreenSwitching.hpp"
 #include "game/ui/ScreensButtonsSwitcher.hpp"
+#include "game/ui/ShopBooksScreen.hpp"
+#include "game/ui/ShopFoodScreen.hpp"
+#include "game/ui/ShopFurnitureScreen.hpp"
+#include "game/ui/ShopTransportScreen.hpp"
 #include "game/ui/SlidingScreensGroup.hpp"
 #include "game/ui/StatsScreen.hpp"
 #include "game/ui/StudyScreen.hpp"
@@ -120,6 +135,37 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
     }
     mainUI.statsScreen =
         &StatsScreenScene::Build(kit, screens, {parts.bottomBar, parts.screenSwitching, parts.statusWarnings});
+    // The shop tab group, behind the bottom bar's "Shop" button (which opens the food shop).
+    const ShopScreensScene::Parts shops =
+        ShopScreensScene::Build(kit, screens, {parts.bottomBar, parts.screenSwitching, parts.statusWarnings});
+    mainUI.shopFoodScreen = shops.foodScreen;
+    mainUI.shopBooksScreen = shops.booksScreen;
+    mainUI.shopTransportScreen = shops.transportScreen;
+    mainUI.shopFurnitureScreen = shops.furnitureScreen;
+    if (auto* shopButton = bottom.shopButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
+        for (Engine::SceneObject* shop :
+             {&shops.foodScreen->GetSceneObject(), &shops.booksScreen->GetSceneObject(),
+              &shops.transportScreen->GetSceneObject(), &shops.furnitureScreen->GetSceneObject()}) {
+            parts.bottomBar->screenButtonPairs.push_back({shop, shopButton});
+        }
+    }
+
+    // The home screens; the Home button stands for the flat, the fridge and the bookshelf.
+    const HomeScreensScene::Parts home =
+        HomeScreensScene::Build(kit, root, screens, Theme::TopBarHeight, screensHeight,
+                                {parts.bottomBar, parts.screenSwitching, parts.statusWarnings, parts.actionOverlay});
+    mainUI.homeScreen = home.homeScreen;
+    mainUI.fridgeScreen = home.fridgeScreen;
+    mainUI.bookshelfScreen = home.bookshelfScreen;
+    home.homeScreen->shopFurnitureScreen = shops.furnitureScreen;
+    home.fridgeScreen->shopFoodScreen = shops.foodScreen;
+    home.bookshelfScreen->shopBooksScreen = shops.booksScreen;
+    if (auto* homeButton = bottom.homeButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
+        const Engine::Component* homeScreens[] = {home.homeScreen, home.fridgeScreen, home.bookshelfScreen};
+        for (const Engine::Component* screen : homeScreens) {
+            parts.bottomBar->screenButtonPairs.push_back({&screen->GetSceneObject(), homeButton});
+        }
+    }
 
     // The bank tab group: the bottom bar's "Bank" button opens the invest screen first.
     const BankScreensScene::Parts bank = BankScreensScene::Build(
@@ -131,6 +177,10 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
         parts.bottomBar->screenButtonPairs.push_back({&bank.depositScreen->GetSceneObject(), bankButton});
     }
 
+    // The tutorial's lock, texts and hand lie over the screens and bars, under the loading screen
+    // and the popups.
+    parts.tutorialTools = &TutorialScene::Build(kit, root);
+
     parts.loadingScreen = &LoadingScreenScene::Build(kit, root);
 
     PopupsStack& stack = PopupScenes::BuildStack(kit, root);
@@ -139,6 +189,24 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
     mainUI.levelUpPopup = &PopupScenes::BuildLevelUp(kit, stack);
     mainUI.deathPopup = &PopupScenes::BuildDeath(kit, stack);
     parts.privacyPolicyPopup = &PopupScenes::BuildPrivacy(kit, stack);
+
+    // The casino tab's screens, once the tab row, the bars' blockers and the popup stack exist.
+    CasinoScreensScene::Context casinoContext;
+    casinoContext.bottomBar = parts.bottomBar;
+    casinoContext.workButton = bottom.workButton->GetSceneObject().GetComponent<ScreenSelectionButton>();
+    casinoContext.screenSwitching = parts.screenSwitching;
+    casinoContext.slidingScreensGroup = parts.mainScreensGroup;
+    casinoContext.statusWarnings = parts.statusWarnings;
+    casinoContext.workTabSwitcher = work.tabRow;
+    casinoContext.tabSwitcher = work.tabSwitcher;
+    casinoContext.casinoTab = work.casinoTab;
+    casinoContext.mainUI = &mainUI;
+    casinoContext.popupsStack = &stack;
+    const CasinoScreensScene::Parts casino = CasinoScreensScene::Build(kit, screens, casinoContext);
+    mainUI.casinoScreen = casino.casinoScreen;
+    mainUI.casinoBetScreen = casino.casinoBetScreen;
+    mainUI.casinoBlackJackScreen = casino.casinoBlackJackScreen;
+    mainUI.casinoBlackJackResultPopup = casino.resultPopup;
 
     // The developer tools lie above everything; the settings popup's hidden entry opens the panel.
     const DebugScene::Parts debug = DebugScene::Build(kit, root, topBar);

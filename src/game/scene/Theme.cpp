@@ -46,6 +46,14 @@ constexpr Emoji Icons[] = {
     {ThemeIcons::Glove, "\xF0\x9F\xA5\x8A"},
     {ThemeIcons::Cottage, "\xF0\x9F\x8F\xA1"},
     {ThemeIcons::Wrench, "\xF0\x9F\x94\xA7"},
+    // The casino's suits and pictures.
+    {CasinoIcons::Clubs, "\xE2\x99\xA3\xEF\xB8\x8F"},
+    {CasinoIcons::Diamonds, "\xE2\x99\xA6\xEF\xB8\x8F"},
+    {CasinoIcons::Hearts, "\xE2\x99\xA5\xEF\xB8\x8F"},
+    {CasinoIcons::Spades, "\xE2\x99\xA0\xEF\xB8\x8F"},
+    {CasinoIcons::SlotMachine, "\xF0\x9F\x8E\xB0"},
+    {CasinoIcons::Joker, "\xF0\x9F\x83\x8F"},
+    {CasinoIcons::MoneyBag, "\xF0\x9F\x92\xB0"},
     {ThemeIcons::Restart, "\xF0\x9F\x94\x84"}, // debug panel
     // bank screens
     {BankTheme::ChartIcon, "\xF0\x9F\x93\x88"},

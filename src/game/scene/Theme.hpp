@@ -78,9 +78,47 @@ struct Theme {
     static constexpr const char* EducationCompletedButton = "ThemeEducationCompleted";
     // Room for four requirement lines, as the most demanding educations have.
     static constexpr float EducationRowHeight = 150.0f;
+    // --- shop screens (food, books, transport, furniture) ---
+    // The face of a buy button that cannot be pressed: a quiet grey, its white price still legible.
+    static constexpr Engine::Color ShopDisabledButton{0.60f, 0.57f, 0.65f, 1.0f};
+
+    // --- tutorial: the shade around the target, its texts and the pointing hand ---
+    static constexpr Engine::Color TutorialShade{0.067f, 0.047f, 0.102f, 0.8f};
+    static constexpr Engine::Color TutorialText{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr float TutorialTextWidth = 480.0f;
+    static constexpr float TutorialTextHeight = 72.0f;
+    static constexpr float TutorialHandWidth = 72.0f;
+    static constexpr float TutorialHandHeight = 84.0f;
+    static constexpr const char* TutorialHand = "PointingHand";
 
     // The shapes above and the emoji icons of the interface, made once per run.
     static void RegisterSprites();
+};
+
+// The casino: its game list, the bet screen, the blackjack table with its cards and the result popup.
+struct CasinoTheme {
+    static constexpr Engine::Color Felt{0.106f, 0.420f, 0.306f, 1.0f};
+    static constexpr Engine::Color FeltLine{0.992f, 0.855f, 0.467f, 0.55f};
+    static constexpr Engine::Color FeltInk{1.0f, 0.976f, 0.910f, 1.0f};
+    static constexpr Engine::Color FeltShade{0.0f, 0.0f, 0.0f, 0.22f};
+    static constexpr Engine::Color Gold{0.953f, 0.714f, 0.220f, 1.0f};
+    static constexpr Engine::Color CardFace{1.0f, 0.996f, 0.980f, 1.0f};
+    static constexpr Engine::Color CardRed{0.820f, 0.157f, 0.208f, 1.0f};
+    static constexpr Engine::Color CardBlack{0.133f, 0.122f, 0.161f, 1.0f};
+    static constexpr Engine::Color CardBack{0.584f, 0.165f, 0.318f, 1.0f};
+    static constexpr Engine::Color Inactive{0.745f, 0.722f, 0.765f, 1.0f};
+    static constexpr float CardWidth = 96.0f;
+    static constexpr float CardHeight = 134.0f;
+};
+
+struct CasinoIcons {
+    static constexpr const char* Clubs = "IconCardClubs";
+    static constexpr const char* Diamonds = "IconCardDiamonds";
+    static constexpr const char* Hearts = "IconCardHearts";
+    static constexpr const char* Spades = "IconCardSpades";
+    static constexpr const char* SlotMachine = "IconSlotMachine";
+    static constexpr const char* Joker = "IconJoker";
+    static constexpr const char* MoneyBag = "IconMoneyBag";
 };
 
 // Emoji icons of the interface, by sprite name.
@@ -132,6 +170,43 @@ struct ThemeBusinessStats {
     static constexpr const char* Star = "IconStar";
 
     static void RegisterSprites();
+};
+
+// The home screen, the fridge and bookshelf screens and the tasks board: the flat's colours and
+// the emoji of its furniture and decorations (made as sprites through EmojiSprites).
+struct HomeTheme {
+    static constexpr Engine::Color Wall{0.992f, 0.918f, 0.835f, 1.0f};
+    static constexpr Engine::Color WallStripe{0.976f, 0.867f, 0.757f, 1.0f};
+    static constexpr Engine::Color Floor{0.831f, 0.620f, 0.447f, 1.0f};
+    static constexpr Engine::Color FloorEdge{0.643f, 0.447f, 0.318f, 1.0f};
+    static constexpr Engine::Color Rug{0.729f, 0.627f, 0.941f, 0.55f};
+    static constexpr Engine::Color Plate{1.0f, 1.0f, 1.0f, 0.92f};
+    static constexpr float FlatWidth = 1540.0f;
+    static constexpr float PieceWidth = 196.0f;
+    static constexpr float PieceHeight = 232.0f;
+    static constexpr float ListRowHeight = 112.0f;
+    static constexpr float TaskRowHeight = 112.0f;
+
+    static constexpr const char* Bed = "\xF0\x9F\x9B\x8F\xEF\xB8\x8F";
+    static constexpr const char* Fridge = "\xF0\x9F\xA7\x8A";
+    static constexpr const char* Bookshelf = "\xF0\x9F\x93\x9A";
+    static constexpr const char* Barbell = "\xF0\x9F\x8F\x8B\xEF\xB8\x8F";
+    static constexpr const char* Dumbbell = "\xF0\x9F\x92\xAA";
+    static constexpr const char* BoxingBag = "\xF0\x9F\xA5\x8A";
+    static constexpr const char* BuyFurniture = "\xF0\x9F\x9B\x92";
+    static constexpr const char* Tasks = "\xF0\x9F\x93\x8B";
+    static constexpr const char* Sleep = "\xF0\x9F\x92\xA4";
+    static constexpr const char* Sparkles = "\xE2\x9C\xA8";
+    static constexpr const char* Window = "\xF0\x9F\xAA\x9F";
+    static constexpr const char* Plant = "\xF0\x9F\xAA\xB4";
+    static constexpr const char* Picture = "\xF0\x9F\x96\xBC\xEF\xB8\x8F";
+    static constexpr const char* Lock = "\xF0\x9F\x94\x92";
+    static constexpr const char* Goal = "\xF0\x9F\x8E\xAF";
+    static constexpr const char* House = "\xF0\x9F\x8F\xA0";
+    static constexpr const char* Briefcase = "\xF0\x9F\x92\xBC";
+    static constexpr const char* Island = "\xF0\x9F\x8F\x9D\xEF\xB8\x8F";
+    static constexpr const char* EmptyBox = "\xF0\x9F\x93\xA6";
+    static constexpr const char* Back = "\xE2\x97\x80\xEF\xB8\x8F";
 };
 
 // The bank screens (invest and deposit): chart, trade and savings colours and their icons.

@@ -231,6 +231,8 @@ WorkScreensScene::Parts WorkScreensScene::Build(const SceneKit& kit, Engine::Sce
     parts.tabSwitcher = &tabs;
     parts.tabRow = &hideable;
     parts.businessTab = &businessTab;
+    // The casino tab; its screen joins the row when the casino is built.
+    parts.casinoTab = &BuildTab(kit, row, "CasinoTab", "Casino", 410);
 
     if (context.slidingScreensGroup != nullptr) {
         context.slidingScreensGroup->screens = {&parts.workScreen->GetSceneObject(),

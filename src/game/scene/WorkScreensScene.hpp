@@ -37,6 +37,7 @@ public:
         TabSwitcher* tabSwitcher = nullptr;
         HideableTabsSwitcher* tabRow = nullptr;
         TabButton* businessTab = nullptr;
+        TabButton* casinoTab = nullptr;
     };
 
     static Parts Build(const SceneKit& kit, Engine::SceneObject& screens, const Context& context);

@@ -1,16 +1,27 @@
 #include "game/ui/MainUI.hpp"
 
+#include "game/casino/CasinoBetScreen.hpp"
+#include "game/casino/CasinoBlackJackScreen.hpp"
 #include "game/config/UIConfig.hpp"
 #include "game/gameplay/Gameplay.hpp"
 #include "game/tasks/DailyTasks.hpp"
+#include "game/ui/BookshelfScreen.hpp"
 #include "game/ui/BusinessManageScreen.hpp"
 #include "game/ui/BusinessScreen.hpp"
+#include "game/ui/CasinoBlackJackResultPopup.hpp"
+#include "game/ui/CasinoScreen.hpp"
 #include "game/ui/DebugUI.hpp"
 #include "game/ui/DepositScreen.hpp"
 #include "game/ui/EducationScreen.hpp"
 #include "game/ui/EmojiSprites.hpp"
+#include "game/ui/FridgeScreen.hpp"
+#include "game/ui/HomeScreen.hpp"
 #include "game/ui/InvestScreen.hpp"
 #include "game/ui/JobsScreen.hpp"
+#include "game/ui/ShopBooksScreen.hpp"
+#include "game/ui/ShopFoodScreen.hpp"
+#include "game/ui/ShopFurnitureScreen.hpp"
+#include "game/ui/ShopTransportScreen.hpp"
 #include "game/ui/StatsScreen.hpp"
 #include "game/ui/StudyScreen.hpp"
 #include "game/ui/UIBuilder.hpp"
@@ -107,8 +118,17 @@ void MainUI::SetGameplay(Gameplay& value) {
     if (topBar) {
         topBar->SetGameplay(value);
     }
+    if (homeScreen) {
+        homeScreen->SetGameplay(value);
+    }
     if (statsScreen) {
         statsScreen->SetGameplay(value);
+    }
+    if (fridgeScreen) {
+        fridgeScreen->SetGameplay(value);
+    }
+    if (bookshelfScreen) {
+        bookshelfScreen->SetGameplay(value);
     }
     if (depositScreen) {
         depositScreen->SetGameplay(value);
@@ -128,11 +148,35 @@ void MainUI::SetGameplay(Gameplay& value) {
     if (jobsScreen) {
         jobsScreen->SetGameplay(value, builder);
     }
+    if (casinoScreen) {
+        casinoScreen->SetGameplay(value, builder);
+    }
+    if (casinoBetScreen) {
+        casinoBetScreen->SetGameplay(value);
+    }
+    if (casinoBlackJackScreen) {
+        casinoBlackJackScreen->SetGameplay(value);
+    }
+    if (casinoBlackJackResultPopup) {
+        casinoBlackJackResultPopup->SetGameplay(value);
+    }
     if (educationScreen) {
         educationScreen->SetGameplay(value, builder);
     }
     if (studyScreen) {
         studyScreen->SetGameplay(value);
+    }
+    if (shopFoodScreen) {
+        shopFoodScreen->SetGameplay(value, builder);
+    }
+    if (shopBooksScreen) {
+        shopBooksScreen->SetGameplay(value, builder);
+    }
+    if (shopTransportScreen) {
+        shopTransportScreen->SetGameplay(value, builder);
+    }
+    if (shopFurnitureScreen) {
+        shopFurnitureScreen->SetGameplay(value, GetShopFurnitureItems(), builder);
     }
     if (workTabsCheckOutIcons) {
         workTabsCheckOutIcons->SetGameplay(value);
@@ -177,7 +221,9 @@ void MainUI::SetGameplay(Gameplay& value) {
 }
 
 void MainUI::OpenHomeScreen() {
-    // A forward switch to the home screen, once that screen is part of the scene.
+    if (homeScreen) {
+        homeScreen->Open(false);
+    }
 }
 
 void MainUI::ShowWarning(const std::string& text) const {

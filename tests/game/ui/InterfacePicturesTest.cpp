@@ -1,7 +1,16 @@
+#include "HomeScreensFixture.hpp"
 #include "InterfaceSceneFixture.hpp"
+#include "ManualTask.hpp"
 #include "engine/ui/OnScreenKeyboard.hpp"
+#include "engine/ui/ScrollView.hpp"
+#include "game/casino/BlackjackTestDeck.hpp"
+#include "game/casino/CasinoBlackJackScreen.hpp"
+#include "game/tutorial/CoreLoopTutorialSegment.hpp"
+#include "game/ui/CasinoScreen.hpp"
 #include "game/ui/DebugUI.hpp"
 #include "game/ui/EducationScreen.hpp"
+#include "game/ui/FridgeScreen.hpp"
+#include "game/ui/HomeScreen.hpp"
 #include "game/ui/LoadingScreen.hpp"
 #include "game/ui/MainUI.hpp"
 #include "game/ui/PrivacyPolicyPopup.hpp"
@@ -139,6 +148,49 @@ TEST_F(InterfacePicturesTest, EveryPartOfTheFrameDrawsToAPicture) {
     Settle(0.7);
     const Engine::Image study = Render();
     ExpectRichPicture(study, Save(study, "study.png"));
+    Settle(1.5);
+
+    // The casino: its list, the bet screen, the table in the middle of a round and the result.
+    using namespace Quelt::Casino;
+    using BlackjackTest::C;
+    parts.mainUI->casinoBlackJackScreen->gameFactory = [] {
+        auto game = std::make_shared<BlackjackGame>(3);
+        BlackjackTest::StackDeck(*game, {C(CardRank::Seven, CardSuit::Hearts), C(CardRank::King, CardSuit::Spades),
+                                         C(CardRank::Ace, CardSuit::Clubs), C(CardRank::Six, CardSuit::Diamonds),
+                                         C(CardRank::Two, CardSuit::Spades), C(CardRank::Ten, CardSuit::Hearts)});
+        return game;
+    };
+    Tap("BottomBar/Panel/Work");
+    Settle(0.5);
+    Tap("Screens/WorkTabs/CasinoTab");
+    Settle(0.5);
+    const Engine::Image casino = Render();
+    ExpectRichPicture(casino, Save(casino, "casino.png"));
+    Tap("Screens/CasinoScreen/GameSelection/List/Content/BlackJack/Play");
+    Settle(0.5);
+    Tap("Screens/CasinoScreen/BetScreen/Panel/Amounts/Amount3");
+    Settle(0.2);
+    ASSERT_NE(Engine::OnScreenKeyboard::Current(), nullptr) << "the Input amount opens the number pad";
+    Engine::OnScreenKeyboard::Current()->Type("25");
+    Settle(0.2);
+    const Engine::Image typing = Render();
+    ExpectRichPicture(typing, Save(typing, "casino_bet_typing.png"));
+    Engine::OnScreenKeyboard::Current()->Cancel();
+    Settle(0.1);
+    Tap("Screens/CasinoScreen/BetScreen/Panel/Amounts/Amount2");
+    Settle(0.2);
+    const Engine::Image bet = Render();
+    ExpectRichPicture(bet, Save(bet, "casino_bet.png"));
+    Tap("Screens/CasinoScreen/BetScreen/Panel/Deal");
+    Settle(1.6);
+    Tap("Screens/CasinoScreen/BlackJackScreen/Hit");
+    Settle(0.5);
+    const Engine::Image table = Render();
+    ExpectRichPicture(table, Save(table, "casino_table.png"));
+    Tap("Screens/CasinoScreen/BlackJackScreen/Stand");
+    Settle(1.5);
+    const Engine::Image result = Render();
+    ExpectRichPicture(result, Save(result, "casino_result.png"));
 }
 
 // The debug panel over a game under way.
@@ -194,6 +246,148 @@ TEST_F(InterfacePicturesTest, TheDebugPanelDrawsToAPicture) {
     ExpectRichPicture(stats, Save(stats, "stats.png"));
 }
 
+// The home screens: the flat at both ends, the fridge, the bookshelf and the tasks board.
+class HomePicturesTest : public Testing::HomeScreensFixture {};
+
+TEST_F(HomePicturesTest, TheFlatItsListsAndTheTasksBoardDrawToPictures) {
+    using Testing::ManualDefinition;
+    tables.foods[0].Sprite = "\xF0\x9F\x8D\x9C"; // steaming bowl
+    tables.foods[2].Sprite = "\xF0\x9F\xA5\x97"; // green salad
+    tables.books[0].Icon = "\xF0\x9F\x93\x95";   // closed book
+    StartGameWithTasks({ManualDefinition("work", TaskCategory::Easy, 3, "Work 5 shifts", 0.6f),
+                        ManualDefinition("eat", TaskCategory::Medium, 8, "Eat 10 meals", 1.0f),
+                        ManualDefinition("read", TaskCategory::Hard, 20, "Read 2 books to the end", 0.1f)});
+    GameState& state = gameplay->GameState();
+    state.Money = BigRational(3250);
+    state.BookshelfLevel = 1;
+    state.VitalityTrainStationLevel = 1;
+    gameplay->SetHunger(8);
+    const Food& noodles = configuration->Foods()[0];
+    const Food& salad = configuration->Foods()[2];
+    state.FoodStorage.Add(&noodles, 3);
+    state.FoodStorage.Add(&salad, 2);
+    state.BooksStorage.Add(&configuration->Books()[0], 1);
+    HomeScreen& home = *parts.mainUI->homeScreen;
+    // The furniture is laid out as the flat opens.
+    Settle(0.5);
+    Tap("BottomBar/Panel/Work");
+    Settle(0.5);
+    Tap("BottomBar/Panel/Home");
+    Settle(1.0);
+    const Engine::Image flat = Render();
+    ExpectRichPicture(flat, Save(flat, "home.png"));
+
+    home.scrollView->SetHorizontalNormalizedPosition(1.0f);
+    Settle(0.3);
+    const Engine::Image flatRight = Render();
+    ExpectRichPicture(flatRight, Save(flatRight, "home_right.png"));
+    home.scrollView->SetHorizontalNormalizedPosition(0.0f);
+
+    Tap("Screens/HomeScreen/TasksButton");
+    Settle(0.6);
+    const Engine::Image tasks = Render();
+    ExpectRichPicture(tasks, Save(tasks, "tasks.png"));
+    Tap("TasksLayer/TasksListPopup/Board/LifeGoalsTab");
+    Settle(0.3);
+    const Engine::Image goals = Render();
+    ExpectRichPicture(goals, Save(goals, "life_goals.png"));
+    Tap("TasksLayer/TasksListPopup/Board/Close");
+    Settle(0.6);
+
+    home.FridgeButton()->Press();
+    Settle(0.6);
+    const Engine::Image fridge = Render();
+    ExpectRichPicture(fridge, Save(fridge, "fridge.png"));
+    Tap("Screens/FridgeScreen/Header/Close");
+    Settle(0.6);
+
+    home.bookshelfButton->Press();
+    Settle(0.6);
+    const Engine::Image shelf = Render();
+    ExpectRichPicture(shelf, Save(shelf, "bookshelf.png"));
+}
+
+// The tutorial's second step over the jobs list: the shade, the hole around the first apply
+// button, the hand and the text.
+TEST_F(InterfacePicturesTest, TutorialStepDrawsItsLockHandAndText) {
+    StartGame();
+    Settle(1.0);
+    auto segment = std::make_shared<Tutorial::CoreLoopTutorialSegment>(*parts.tutorialTools, *gameplay, *parts.mainUI);
+    segment->Start();
+    Settle(0.3);
+    Tap("Screens");
+    Tap("BottomBar/Panel/Work");
+    Settle(0.8);
+    const Engine::Image tutorial = Render();
+    ExpectRichPicture(tutorial, Save(tutorial, "tutorial.png"));
+}
+
+} // namespace
+
+namespace {
+
+using namespace Quelt;
+
+// The food and furniture shops, with the items' emoji and a money balance that affords some of them.
+TEST_F(InterfacePicturesTest, TheShopsDrawToPictures) {
+    tables.foods[0].Sprite = "\xF0\x9F\x8D\x9C"; // steaming bowl
+    tables.foods[1].Sprite = "\xF0\x9F\x8D\x9E"; // bread
+    tables.foods[2].Sprite = "\xF0\x9F\xA5\x97"; // green salad
+    Food pizza = tables.foods[2];
+    pizza.ID = "pizza";
+    pizza.Name = "Pizza Slice";
+    pizza.Sprite = "\xF0\x9F\x8D\x95";
+    pizza.Price = BigRational(250);
+    tables.foods.push_back(pizza);
+    tables.books[0].Icon = "\xF0\x9F\x93\x95"; // closed book
+    Book guide = tables.books[0];
+    guide.ID = "guide";
+    guide.Name = "Etiquette for Beginners";
+    guide.RewardedIntelligence = 0;
+    guide.RewardedCharisma = 1;
+    guide.Price = BigRational(1500);
+    tables.books.push_back(guide);
+    Book muscle = tables.books[0];
+    muscle.ID = "muscle";
+    muscle.Name = "Mind and Muscle";
+    muscle.RewardedVitality = 3;
+    muscle.RewardedStamina = 3;
+    muscle.RewardedResilience = 3;
+    muscle.RewardedIntelligence = 0;
+    muscle.RewardedCharisma = 0;
+    muscle.Price = BigRational(150000);
+    tables.books.push_back(muscle);
+    tables.transports[0].Icon = "\xF0\x9F\x9B\xB9";
+    tables.transports[1].Icon = "\xF0\x9F\x9A\xB2";
+    static const Bed bed{"Cosy Bed", "\xF0\x9F\x9B\x8F\xEF\xB8\x8F"};
+    parts.mainUI->bed = &bed;
+    StartGame();
+    GameState& state = gameplay->GameState();
+    state.Money = BigRational(180);
+    state.FoodStorage.Add(&configuration->Foods()[1], 3);
+    Settle(1.2);
+
+    Tap("BottomBar/Panel/Shop");
+    Settle(0.6);
+    const Engine::Image food = Render();
+    ExpectRichPicture(food, Save(food, "shop_food.png"));
+
+    Tap("Screens/ShopTabs/FurnitureTab");
+    Settle(0.6);
+    const Engine::Image furniture = Render();
+    ExpectRichPicture(furniture, Save(furniture, "shop_furniture.png"));
+
+    Tap("Screens/ShopTabs/TransportTab");
+    Settle(0.6);
+    const Engine::Image transport = Render();
+    ExpectRichPicture(transport, Save(transport, "shop_transport.png"));
+
+    Tap("Screens/ShopTabs/BooksTab");
+    Settle(0.6);
+    const Engine::Image books = Render();
+    ExpectRichPicture(books, Save(books, "shop_books.png"));
+}
+
 // The bank tab on stocks that move, with trades on the chart and money in the deposit.
 TEST_F(InterfacePicturesTest, BankScreensDrawToPictures) {
     tables.stocks.clear();
@@ -212,8 +406,10 @@ TEST_F(InterfacePicturesTest, BankScreensDrawToPictures) {
     gameplay->SellStock(sunleaf, Engine::BigInteger(15));
     state.FirstGameLaunchTime = state.FirstGameLaunchTime.AddSeconds(-600);
     gameplay->DepositMoney(BigRational(2500));
+    // The home screen opens as play starts; the bank waits until it is in.
+    Settle(0.5);
 
-    Tap("BottomBar/Panel/Bank");
+    ASSERT_TRUE(Tap("BottomBar/Panel/Bank"));
     Settle(0.6);
     const Engine::Image invest = Render();
     ExpectRichPicture(invest, Save(invest, "invest.png"));
@@ -224,12 +420,14 @@ TEST_F(InterfacePicturesTest, BankScreensDrawToPictures) {
     ExpectRichPicture(menu, Save(menu, "invest_stocks.png"));
     Tap("Screens/InvestScreen/StockMenu/List/CloseArea");
 
-    Tap("Screens/InvestScreen/Amounts/Amount3");
-    Engine::OnScreenKeyboard::Current()->Type("12");
+    ASSERT_TRUE(Tap("Screens/InvestScreen/Amounts/Amount3"));
+    const auto keyboard = Engine::OnScreenKeyboard::Current();
+    ASSERT_NE(keyboard, nullptr);
+    keyboard->Type("12");
     Settle(0.3);
     const Engine::Image pad = Render();
     ExpectRichPicture(pad, Save(pad, "invest_amount.png"));
-    Engine::OnScreenKeyboard::Current()->Confirm();
+    keyboard->Confirm();
     Settle(0.3);
 
     Tap("Screens/BankTabs/DepositTab");

@@ -1,0 +1,42 @@
+#pragma once
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Quelt {
+
+class ActionPerformUI;
+class BookshelfScreen;
+class FridgeScreen;
+class HomeScreen;
+class SceneKit;
+class ScreenSwitching;
+class ScreensButtonsSwitcher;
+class StatusWarnings;
+class TasksListPopupScreen;
+
+// The home screens: the scrolled flat with its furniture, the fridge and bookshelf lists, and the
+// tasks board that lies over the screens' area.
+class HomeScreensScene {
+public:
+    struct Context {
+        ScreensButtonsSwitcher* bottomBar = nullptr;
+        ScreenSwitching* screenSwitching = nullptr;
+        StatusWarnings* statusWarnings = nullptr;
+        ActionPerformUI* actionPerformUI = nullptr;
+    };
+    struct Parts {
+        HomeScreen* homeScreen = nullptr;
+        FridgeScreen* fridgeScreen = nullptr;
+        BookshelfScreen* bookshelfScreen = nullptr;
+        TasksListPopupScreen* tasksListPopupScreen = nullptr;
+    };
+
+    // The screens go into `screens`; the tasks board gets a layer of its own under `root`, placed
+    // over the screens' area (top `areaTop`, height `areaHeight`), so the bars stay usable.
+    static Parts Build(const SceneKit& kit, Engine::SceneObject& root, Engine::SceneObject& screens, float areaTop,
+                       float areaHeight, const Context& context);
+};
+
+} // namespace Quelt

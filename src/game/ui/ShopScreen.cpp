@@ -1,0 +1,107 @@
+#include "game/ui/ShopScreen.hpp"
+
+#include "engine/scene/CloneMap.hpp"
+#include "engine/scene/SceneObject.hpp"
+#include "game/gameplay/Gameplay.hpp"
+#include "game/ui/MainScreenRegistration.hpp"
+#include "game/ui/ScrollViewStaticItemsOptimization.hpp"
+#include "game/ui/UIBuilder.hpp"
+
+namespace Quelt {
+
+void ShopScreen::BindGameplay(Gameplay& value, UIBuilder& builder, std::vector<DataChangeTracker::Getter> watched) {
+    gameplay = Engine::Ref<Gameplay>(value);
+    Engine::Ref<ShopScreen> self(this);
+    builder.AddBuildAction(GetSceneObject(), [self] {
+        if (self) {
+            self->Build();
+        }
+    });
+    *uiDataChangeTracker = std::make_shared<DataChangeTracker>(std::move(watched));
+}
+
+void ShopScreen::Build() {
+    std::vector<Engine::InterfaceRect*> rows = SpawnRows();
+    UpdateUI();
+    if (!scrollView) {
+        return;
+    }
+    auto& optimization = scrollView->GetSceneObject().GetOrAddComponent<ScrollViewStaticItemsOptimization>();
+    std::vector<Engine::Ref<Engine::InterfaceRect>> rects(rows.begin(), rows.end());
+    optimization.Bake(std::move(rects));
+}
+
+void ShopScreen::OnBeforeFirstFrame() {
+    if (!opened->has_value()) {
+        Close();
+    }
+    RegisterMainScreen(
+        GetSceneObject(),
+        {mainScreensButtonsSwitcher.Get(), shopTabsSwitcher.Get(), slidingScreensGroup.Get(), screenSwitching.Get()},
+        WhileAlive(*this, &ShopScreen::Open), WhileAlive(*this, &ShopScreen::Close));
+}
+
+void ShopScreen::OnAfterFrame() {
+    if (gameplay && *uiDataChangeTracker && (*uiDataChangeTracker)->CheckChanged()) {
+        UpdateUI();
+    }
+}
+
+void ShopScreen::Open() {
+    if (!screenSwitching) {
+        OpenImpl(false);
+        return;
+    }
+    Engine::Ref<ShopScreen> self(this);
+    screenSwitching->Switch(screenSwitching->CreateDefaultSwitchScreenBehaviour(
+                                GetSceneObject(), slidingScreensGroup.Get(),
+                                [self] {
+                                    if (self) {
+                                        self->OpenImpl(false);
+                                    }
+                                },
+                                nullptr,
+                                [self] {
+                                    if (self) {
+                                        self->OpenImpl(true);
+                                    }
+                                }),
+                            false);
+}
+
+void ShopScreen::OpenImpl(bool asReturn) {
+    *opened = true;
+    GetSceneObject().SetActive(true);
+    UpdateUI();
+    if (mainScreensButtonsSwitcher) {
+        mainScreensButtonsSwitcher->SetButtonForScreen(GetSceneObject());
+    }
+    if (shopTabsSwitcher) {
+        shopTabsSwitcher->RegisterScreenSwitched(GetSceneObject(), asReturn);
+    }
+}
+
+void ShopScreen::Close() {
+    if (shopTabsSwitcher) {
+        shopTabsSwitcher->RegisterScreenClosed(GetSceneObject());
+    }
+    *opened = false;
+    GetSceneObject().SetActive(false);
+}
+
+void ShopScreen::RemapReferences(const Engine::CloneMap& map) {
+    map.Remap(screenSwitching);
+    map.Remap(slidingScreensGroup);
+    map.Remap(mainScreensButtonsSwitcher);
+    map.Remap(shopTabsSwitcher);
+    map.Remap(statusWarnings);
+    map.Remap(scrollView);
+}
+
+void ShopScreen::ShowWarning(const std::string& text) const {
+    if (statusWarnings) {
+        statusWarnings->ShowTextWarning(text);
+    }
+}
+
+} // namespace Quelt
