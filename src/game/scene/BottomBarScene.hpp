@@ -21,6 +21,7 @@ public:
         Engine::Button* workButton = nullptr;
         Engine::Button* educationButton = nullptr;
         Engine::Button* shopButton = nullptr;
+        Engine::Button* bankButton = nullptr;
         CheckOutIcon* homeCheckOutIcon = nullptr;
         StatusWarning* homeStatusWarning = nullptr;
         CheckOutIcon* workCheckOutIcon = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/ui/InterfaceRect.hpp"
 #include "game/casino/CasinoBetScreen.hpp"
 #include "game/casino/CasinoBlackJackScreen.hpp"
+#include "game/scene/BankScreensScene.hpp"
 #include "game/scene/BottomBarScene.hpp"
 #include "game/scene/BusinessScreensScene.hpp"
 #include "game/scene/CasinoScreensScene.hpp"
@@ -30,9 +31,11 @@
 #include "game/ui/CasinoBlackJackResultPopup.hpp"
 #include "game/ui/CasinoScreen.hpp"
 #include "game/ui/DebugUI.hpp"
+#include "game/ui/DepositScreen.hpp"
 #include "game/ui/EducationScreen.hpp"
 #include "game/ui/FridgeScreen.hpp"
 #include "game/ui/HomeScreen.hpp"
+#include "game/ui/InvestScreen.hpp"
 #include "game/ui/JobsScreen.hpp"
 #include "game/ui/MainUI.hpp"
 #include "game/ui/PrivacyPolicyPopup.hpp"
@@ -162,6 +165,16 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
         for (const Engine::Component* screen : homeScreens) {
             parts.bottomBar->screenButtonPairs.push_back({&screen->GetSceneObject(), homeButton});
         }
+    }
+
+    // The bank tab group: the bottom bar's "Bank" button opens the invest screen first.
+    const BankScreensScene::Parts bank = BankScreensScene::Build(
+        kit, screens, {parts.bottomBar, parts.screenSwitching, parts.mainScreensGroup, parts.statusWarnings});
+    mainUI.investScreen = bank.investScreen;
+    mainUI.depositScreen = bank.depositScreen;
+    if (auto* bankButton = bottom.bankButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
+        parts.bottomBar->screenButtonPairs.push_back({&bank.investScreen->GetSceneObject(), bankButton});
+        parts.bottomBar->screenButtonPairs.push_back({&bank.depositScreen->GetSceneObject(), bankButton});
     }
 
     // The tutorial's lock, texts and hand lie over the screens and bars, under the loading screen

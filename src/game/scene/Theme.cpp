@@ -55,6 +55,12 @@ constexpr Emoji Icons[] = {
     {CasinoIcons::Joker, "\xF0\x9F\x83\x8F"},
     {CasinoIcons::MoneyBag, "\xF0\x9F\x92\xB0"},
     {ThemeIcons::Restart, "\xF0\x9F\x94\x84"}, // debug panel
+    // bank screens
+    {BankTheme::ChartIcon, "\xF0\x9F\x93\x88"},
+    {BankTheme::SavingsIcon, "\xF0\x9F\x92\xB0"},
+    {BankTheme::ClockIcon, "\xF0\x9F\x95\x92"},
+    {BankTheme::UpgradeIcon, "\xE2\xAC\x86\xEF\xB8\x8F"},
+    {BankTheme::ArrowIcon, "\xE2\x9E\xA1\xEF\xB8\x8F"},
 };
 
 // A nine-sliced rounded outline (a stroke of half the size or more fills it), anti-aliased, white for

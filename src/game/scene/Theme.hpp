@@ -213,4 +213,22 @@ struct HomeTheme {
     static constexpr const char* Back = "\xE2\x97\x80\xEF\xB8\x8F";
 };
 
+// The bank screens (invest and deposit): chart, trade and savings colours and their icons.
+struct BankTheme {
+    static constexpr Engine::Color Profit = Theme::Money;
+    static constexpr Engine::Color Loss = Theme::Danger;
+    static constexpr Engine::Color ChartLine = Theme::Secondary;
+    static constexpr Engine::Color ChartBack = Theme::SurfaceSunken;
+    static constexpr Engine::Color BuyMarker = Theme::Primary;
+    static constexpr Engine::Color SellMarker = Theme::Danger;
+    static constexpr Engine::Color Sell = Theme::Accent;
+    static constexpr float TabRowHeight = 60.0f;
+    static constexpr float MarkerSize = 16.0f;
+    static constexpr const char* ChartIcon = "IconBankChart";
+    static constexpr const char* SavingsIcon = "IconBankSavings";
+    static constexpr const char* ClockIcon = "IconBankClock";
+    static constexpr const char* UpgradeIcon = "IconBankUpgrade";
+    static constexpr const char* ArrowIcon = "IconBankArrow";
+};
+
 } // namespace Quelt

@@ -11,10 +11,12 @@
 #include "game/ui/CasinoBlackJackResultPopup.hpp"
 #include "game/ui/CasinoScreen.hpp"
 #include "game/ui/DebugUI.hpp"
+#include "game/ui/DepositScreen.hpp"
 #include "game/ui/EducationScreen.hpp"
 #include "game/ui/EmojiSprites.hpp"
 #include "game/ui/FridgeScreen.hpp"
 #include "game/ui/HomeScreen.hpp"
+#include "game/ui/InvestScreen.hpp"
 #include "game/ui/JobsScreen.hpp"
 #include "game/ui/ShopBooksScreen.hpp"
 #include "game/ui/ShopFoodScreen.hpp"
@@ -127,6 +129,12 @@ void MainUI::SetGameplay(Gameplay& value) {
     }
     if (bookshelfScreen) {
         bookshelfScreen->SetGameplay(value);
+    }
+    if (depositScreen) {
+        depositScreen->SetGameplay(value);
+    }
+    if (investScreen) {
+        investScreen->SetGameplay(value);
     }
     if (businessScreen) {
         businessScreen->SetGameplay(value, builder);

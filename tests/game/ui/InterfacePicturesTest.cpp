@@ -388,4 +388,52 @@ TEST_F(InterfacePicturesTest, TheShopsDrawToPictures) {
     ExpectRichPicture(books, Save(books, "shop_books.png"));
 }
 
+// The bank tab on stocks that move, with trades on the chart and money in the deposit.
+TEST_F(InterfacePicturesTest, BankScreensDrawToPictures) {
+    tables.stocks.clear();
+    tables.stocks.emplace_back("SUNF", "Sunleaf Farms", 24.0f, Stock::BuildLayers("SUNF", 0.48f, 0.72f, 1.44f, 2.88f));
+    tables.stocks.emplace_back("ORBM", "Orbital Mining", 900.0f,
+                               Stock::BuildLayers("ORBM", 45.0f, 108.0f, 225.0f, 378.0f));
+    tables.general.MarketTimeScale = 24.0f;
+    StartGame();
+    GameState& state = gameplay->GameState();
+    state.Money = BigRational(12450);
+    // A market that has run for a month; the trades lie a few market hours back.
+    state.FirstGameLaunchTime = state.FirstGameLaunchTime.AddDays(-30);
+    const Stock& sunleaf = configuration->Stocks().front();
+    gameplay->BuyStock(sunleaf, Engine::BigInteger(40));
+    state.FirstGameLaunchTime = state.FirstGameLaunchTime.AddSeconds(-900);
+    gameplay->SellStock(sunleaf, Engine::BigInteger(15));
+    state.FirstGameLaunchTime = state.FirstGameLaunchTime.AddSeconds(-600);
+    gameplay->DepositMoney(BigRational(2500));
+    // The home screen opens as play starts; the bank waits until it is in.
+    Settle(0.5);
+
+    ASSERT_TRUE(Tap("BottomBar/Panel/Bank"));
+    Settle(0.6);
+    const Engine::Image invest = Render();
+    ExpectRichPicture(invest, Save(invest, "invest.png"));
+
+    Tap("Screens/InvestScreen/StockChoice");
+    Settle(0.3);
+    const Engine::Image menu = Render();
+    ExpectRichPicture(menu, Save(menu, "invest_stocks.png"));
+    Tap("Screens/InvestScreen/StockMenu/List/CloseArea");
+
+    ASSERT_TRUE(Tap("Screens/InvestScreen/Amounts/Amount3"));
+    const auto keyboard = Engine::OnScreenKeyboard::Current();
+    ASSERT_NE(keyboard, nullptr);
+    keyboard->Type("12");
+    Settle(0.3);
+    const Engine::Image pad = Render();
+    ExpectRichPicture(pad, Save(pad, "invest_amount.png"));
+    keyboard->Confirm();
+    Settle(0.3);
+
+    Tap("Screens/BankTabs/DepositTab");
+    Settle(0.6);
+    const Engine::Image deposit = Render();
+    ExpectRichPicture(deposit, Save(deposit, "deposit.png"));
+}
+
 } // namespace
