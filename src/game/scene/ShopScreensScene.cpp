@@ -35,7 +35,7 @@ constexpr float TabRowHeight = 60.0f;
 constexpr float TabWidth = 124.0f;
 constexpr float ToolbarHeight = 52.0f;
 constexpr float RowWidth = 500.0f;
-constexpr float ShopRowHeight = 112.0f;
+constexpr float ShopRowHeight = 118.0f;
 constexpr float FurnitureRowHeight = 124.0f;
 constexpr float BuyButtonWidth = 128.0f;
 
@@ -129,10 +129,15 @@ Engine::Button& BuildBuyButton(const SceneKit& kit, Engine::SceneObject& row, fl
                                Engine::RichTextLabel*& caption) {
     Engine::SceneObject& object =
         kit.Box("BuyButton", row, RowWidth - BuyButtonWidth - 16, y, BuyButtonWidth, height).GetSceneObject();
-    auto& face = kit.Image(object, Theme::Button, Theme::Primary, true);
+    // A white face coloured by the state tints, so the greyed look is a true grey, not a dark green.
+    auto& face = kit.Image(object, Theme::Button, Engine::Color::White(), true);
     auto& button = object.AddComponent<Engine::Button>();
+    Engine::SelectableLooks& looks = button.Looks();
+    looks.normal = Theme::Primary;
+    looks.highlighted = Engine::Color::Lerp(Theme::Primary, Engine::Color::White(), 0.12f);
+    looks.pressed = Engine::Color::Lerp(Theme::Primary, Engine::Color::Black(), 0.2f);
+    looks.disabled = Theme::ShopDisabledButton;
     button.SetTargetGraphic(&face);
-    button.Looks().disabled = Theme::ShopDisabledButton;
     auto& text = kit.Fill("Caption", object, 4);
     text.SetOffsetMin({4, 8});
     caption =
@@ -143,16 +148,18 @@ Engine::Button& BuildBuyButton(const SceneKit& kit, Engine::SceneObject& row, fl
 ShopItem& BuildShopRow(const SceneKit& kit, Engine::SceneObject& content, BuyParticlesSpawner& particles) {
     Engine::SceneObject& row = BuildRowPanel(kit, content, "ShopRow", ShopRowHeight);
     auto& item = row.AddComponent<ShopItem>();
-    item.icon = &BuildIconBadge(kit, row, 20);
+    item.icon = &BuildIconBadge(kit, row, 23);
     const float textWidth = RowWidth - 104 - BuyButtonWidth - 24;
     item.nameTextField =
         &kit.Label(kit.Box("Name", row, 104, 12, textWidth, 30).GetSceneObject(), "", Theme::Heading, Theme::Ink, true);
-    item.descriptionTextField = &kit.Label(kit.Box("Description", row, 104, 44, textWidth, 28).GetSceneObject(), "",
+    // Room for a description of two lines above the stock.
+    item.descriptionTextField = &kit.Label(kit.Box("Description", row, 104, 42, textWidth, 40).GetSceneObject(), "",
                                            Theme::Caption, Theme::InkSoft);
-    item.stockTextField = &kit.Label(kit.Box("Stock", row, 104, 74, textWidth, 24).GetSceneObject(), "", Theme::Caption,
+    item.descriptionTextField->SetVerticalAlignment(Engine::VerticalAlignment::Top);
+    item.stockTextField = &kit.Label(kit.Box("Stock", row, 104, 84, textWidth, 24).GetSceneObject(), "", Theme::Caption,
                                      Theme::Ink, true);
     Engine::RichTextLabel* caption = nullptr;
-    item.buyButton = &BuildBuyButton(kit, row, 28, 56, caption);
+    item.buyButton = &BuildBuyButton(kit, row, 31, 56, caption);
     item.buttonTextField = caption;
     item.disabledButtonSprite = Engine::SpriteRegistry::Shared().Find(Theme::ButtonFlat);
     item.buyParticlesSpawner = &particles;
@@ -194,6 +201,8 @@ void BuildModeButton(const SceneKit& kit, Engine::SceneObject& screen, ShopBuyMo
     Engine::Button& button =
         kit.CaptionButton("BuyMode", screen, ScreenWidth - 16 - 132, TabRowHeight + 2, 132, 48, Theme::Secondary, "");
     button.GetSceneObject().AddComponent<RegularButtonHaptic>();
+    kit.Label(kit.Box("BuyModeCaption", screen, ScreenWidth - 16 - 132 - 96, TabRowHeight + 4, 88, 44).GetSceneObject(),
+              "Buy", Theme::Caption + 1, Theme::InkSoft, true, Engine::HorizontalAlignment::Right);
     shop.changeBuyModeButton = &button;
     shop.changeBuyModeButtonTextField = button.GetSceneObject().Find("Caption")->GetComponent<Engine::RichTextLabel>();
 }

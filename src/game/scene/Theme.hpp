@@ -65,8 +65,8 @@ struct Theme {
     static constexpr const char* ButtonFlat = "ThemeButtonFlat";
 
     // --- shop screens (food, books, transport, furniture) ---
-    // The tint of a buy button that cannot be pressed: a quiet grey face, its price still legible.
-    static constexpr Engine::Color ShopDisabledButton{0.62f, 0.60f, 0.66f, 1.0f};
+    // The face of a buy button that cannot be pressed: a quiet grey, its white price still legible.
+    static constexpr Engine::Color ShopDisabledButton{0.60f, 0.57f, 0.65f, 1.0f};
 
     // The shapes above and the emoji icons of the interface, made once per run.
     static void RegisterSprites();

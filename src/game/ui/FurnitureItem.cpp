@@ -41,6 +41,8 @@ void FurnitureItem::SetContents(const Engine::SpritePtr& sprite, const std::stri
                                 const std::string& description, int level, const BigRational& price, bool enabled) {
     if (icon) {
         icon->SetSprite(sprite);
+        // A piece without a drawable icon shows none rather than a blank square.
+        icon->SetEnabled(sprite != nullptr);
     }
     if (nameTextField) {
         nameTextField->SetText(name);

@@ -1,6 +1,8 @@
 #include "game/ui/ShopBuyModeScreen.hpp"
 
+#include "engine/log/Log.hpp"
 #include "engine/scene/CloneMap.hpp"
+#include "engine/scene/SceneObject.hpp"
 #include "game/config/UIConfig.hpp"
 #include "game/gameplay/Gameplay.hpp"
 #include "utility/general/CollectionsUtility.hpp"
@@ -13,7 +15,12 @@ std::vector<int> ShopBuyModeScreen::GetBuyModes() const {
         return modes;
     }
     const UIConfig& config = gameplay->GameConfiguration().UIConfig();
-    modes.insert(modes.end(), config.BuyAmountModes.begin(), config.BuyAmountModes.end());
+    for (int mode : config.BuyAmountModes) {
+        // A mode of nothing would buy nothing and still count as a purchase.
+        if (mode > 0) {
+            modes.push_back(mode);
+        }
+    }
     if (config.BuyAmountModeMax) {
         modes.push_back(UIConfig::MaxAmountMode);
     }
@@ -21,6 +28,11 @@ std::vector<int> ShopBuyModeScreen::GetBuyModes() const {
 }
 
 void ShopBuyModeScreen::SetBuyAmount(int amount) {
+    if (amount < 1) {
+        Engine::Log::Error("A shop cannot buy " + std::to_string(amount) + " items per press; buying 1",
+                           GetSceneObject().GetName());
+        amount = 1;
+    }
     amountToBuyPerPress = amount;
     if (changeBuyModeButtonTextField) {
         changeBuyModeButtonTextField->SetText(GetBuyAmountString(amount));

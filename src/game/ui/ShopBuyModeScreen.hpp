@@ -19,7 +19,9 @@ public:
 
     int AmountToBuyPerPress() const { return amountToBuyPerPress; }
 
+    // Modes of less than one item are left out.
     std::vector<int> GetBuyModes() const;
+    // An amount below one buys one.
     void SetBuyAmount(int amount);
     // "All" for as many as possible, else "x" and the amount.
     static std::string GetBuyAmountString(int amount);

@@ -5,7 +5,6 @@
 #include "game/ui/EmojiSprites.hpp"
 #include "game/ui/UIBuilder.hpp"
 
-#include <climits>
 #include <cstdint>
 
 namespace Quelt {
@@ -68,8 +67,8 @@ void ShopFoodScreen::UpdateUI() {
         row->SetDisabled(cantAffordAny);
     }
     if (fridgeCapacityText) {
-        const auto shown = static_cast<long long>(std::min<std::int64_t>(stored, INT_MAX));
-        fridgeCapacityText->SetText("Fridge capacity " + std::to_string(shown) + "/" +
+        // Summed wide: stored amounts of many foods may together pass the int range.
+        fridgeCapacityText->SetText("Fridge capacity " + std::to_string(stored) + "/" +
                                     std::to_string(rules.GetFridgeMaxSpace()));
     }
 }

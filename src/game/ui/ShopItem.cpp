@@ -74,6 +74,8 @@ void ShopItem::UpdateUI() {
     ShopButtonLook::Apply(buyButton.Get(), disabledButtonSprite, !disabled);
     if (icon) {
         icon->SetSprite(contents ? contents->Sprite : nullptr);
+        // An item without a drawable emoji shows no icon rather than a blank square.
+        icon->SetEnabled(icon->GetSprite() != nullptr);
     }
     if (nameTextField) {
         nameTextField->SetText(contents ? contents->Name : "");

@@ -181,3 +181,47 @@ TEST_F(HomePicturesTest, TheFlatItsListsAndTheTasksBoardDrawToPictures) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace Quelt;
+
+// The food and furniture shops, with the items' emoji and a money balance that affords some of them.
+TEST_F(InterfacePicturesTest, TheShopsDrawToPictures) {
+    tables.foods[0].Sprite = "\xF0\x9F\x8D\x9C"; // steaming bowl
+    tables.foods[1].Sprite = "\xF0\x9F\x8D\x9E"; // bread
+    tables.foods[2].Sprite = "\xF0\x9F\xA5\x97"; // green salad
+    Food pizza = tables.foods[2];
+    pizza.ID = "pizza";
+    pizza.Name = "Pizza Slice";
+    pizza.Sprite = "\xF0\x9F\x8D\x95";
+    pizza.Price = BigRational(250);
+    tables.foods.push_back(pizza);
+    tables.books[0].Icon = "\xF0\x9F\x93\x95"; // closed book
+    tables.transports[0].Icon = "\xF0\x9F\x9B\xB9";
+    tables.transports[1].Icon = "\xF0\x9F\x9A\xB2";
+    static const Bed bed{"Cosy Bed", "\xF0\x9F\x9B\x8F\xEF\xB8\x8F"};
+    parts.mainUI->bed = &bed;
+    StartGame();
+    GameState& state = gameplay->GameState();
+    state.Money = BigRational(180);
+    state.FoodStorage.Add(&configuration->Foods()[1], 3);
+    Settle(1.2);
+
+    Tap("BottomBar/Panel/Shop");
+    Settle(0.6);
+    const Engine::Image food = Render();
+    ExpectRichPicture(food, Save(food, "shop_food.png"));
+
+    Tap("Screens/ShopTabs/FurnitureTab");
+    Settle(0.6);
+    const Engine::Image furniture = Render();
+    ExpectRichPicture(furniture, Save(furniture, "shop_furniture.png"));
+
+    Tap("Screens/ShopTabs/TransportTab");
+    Settle(0.6);
+    const Engine::Image transport = Render();
+    ExpectRichPicture(transport, Save(transport, "shop_transport.png"));
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "InterfaceSceneFixture.hpp"
 #include "engine/haptics/RecordingHapticsBackend.hpp"
 #include "engine/haptics/ScopedHapticsRecording.hpp"
+#include "engine/log/LogCapture.hpp"
 #include "engine/ui/RichTextLabel.hpp"
 #include "game/ui/HideableTabsSwitcher.hpp"
 #include "game/ui/MainUI.hpp"
@@ -9,6 +10,7 @@
 #include "game/ui/ShopFurnitureScreen.hpp"
 #include "game/ui/ShopTransportScreen.hpp"
 #include "game/ui/StatusNotification.hpp"
+#include "game/ui/WorkScreen.hpp"
 
 #include <string>
 #include <vector>
@@ -78,6 +80,21 @@ TEST_F(ShopScreensTest, TheShopButtonOpensTheFoodShopAndTheTabsSlideBetweenTheFo
     EXPECT_FALSE(Get("Screens/ShopTabs").IsActiveSelf());
 }
 
+// The home screen leads straight to the furniture shop, the fridge to the food shop.
+TEST_F(ShopScreensTest, AShopOpenedFromAnotherScreenSelectsItsTabAndTheShopButton) {
+    Tap("BottomBar/Panel/Work");
+    Settle(0.5);
+    Furniture().Open();
+    Settle(0.5);
+    EXPECT_EQ(Furniture().IsOpened(), true);
+    EXPECT_EQ(parts.mainUI->workScreen->IsOpened(), false);
+    EXPECT_TRUE(Get("Screens/ShopTabs").IsActiveSelf());
+    EXPECT_TRUE(Get("Screens/ShopTabs/FurnitureTab/Selected").IsActiveSelf());
+    EXPECT_FALSE(Get("Screens/ShopTabs/FoodTab/Selected").IsActiveSelf());
+    EXPECT_TRUE(Get("BottomBar/Panel/Shop/Selected").IsActiveSelf());
+    EXPECT_FALSE(Get("BottomBar/Panel/Work/Selected").IsActiveSelf());
+}
+
 TEST_F(ShopScreensTest, AFoodRowShowsItsItemAndAPressBuysOneIntoTheFridge) {
     State().Money = BigRational(20);
     Open(Food());
@@ -115,6 +132,24 @@ TEST_F(ShopScreensTest, TheModeButtonStepsThroughTheBuyAmountsAndWraps) {
     }
     EXPECT_EQ(Food().GetBuyModes(), (std::vector<int>{1, 10, 2147483647}));
     EXPECT_EQ(Books().GetBuyModes(), Food().GetBuyModes());
+}
+
+// An amount of nothing per press would buy nothing and still count as a purchase.
+TEST_F(ShopScreensTest, ABuyAmountBelowOneBuysOne) {
+    State().Money = BigRational(100);
+    Open(Food());
+    int bought = 0;
+    Food().OnFoodBought().Subscribe([&] { ++bought; });
+    for (int amount : {0, -5}) {
+        Engine::LogCapture log;
+        Food().SetBuyAmount(amount);
+        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "per press")) << amount;
+        EXPECT_EQ(Food().changeBuyModeButtonTextField->GetText(), "x1");
+    }
+    Food().FoodItems()[1]->buyButton->Press();
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(State().FoodStorage.GetAmount(&FoodData(1)), 1);
+    EXPECT_EQ(State().Money, BigRational(96));
 }
 
 TEST_F(ShopScreensTest, BuyingAllTakesAsManyAsMoneyAndSpaceAllowAtTheirPrice) {
