@@ -35,7 +35,7 @@ constexpr float TabRowHeight = 60.0f;
 constexpr float TabWidth = 124.0f;
 constexpr float ToolbarHeight = 52.0f;
 constexpr float RowWidth = 500.0f;
-constexpr float ShopRowHeight = 118.0f;
+constexpr float ShopRowHeight = 132.0f;
 constexpr float FurnitureRowHeight = 124.0f;
 constexpr float BuyButtonWidth = 128.0f;
 
@@ -148,18 +148,25 @@ Engine::Button& BuildBuyButton(const SceneKit& kit, Engine::SceneObject& row, fl
 ShopItem& BuildShopRow(const SceneKit& kit, Engine::SceneObject& content, BuyParticlesSpawner& particles) {
     Engine::SceneObject& row = BuildRowPanel(kit, content, "ShopRow", ShopRowHeight);
     auto& item = row.AddComponent<ShopItem>();
-    item.icon = &BuildIconBadge(kit, row, 23);
+    item.icon = &BuildIconBadge(kit, row, 30);
+    // The texts stack in a centred column that follows their heights: a long name may wrap, and a
+    // book may list up to three rewards.
     const float textWidth = RowWidth - 104 - BuyButtonWidth - 24;
+    Engine::SceneObject& texts = kit.Box("Texts", row, 104, 6, textWidth, ShopRowHeight - 12).GetSceneObject();
+    auto& column = texts.AddComponent<Engine::VerticalLayoutGroup>();
+    column.SetSpacing(3);
+    column.SetChildAlignment(Engine::ChildAlignment::MiddleLeft);
+    column.Settings().childForceExpandHeight = false;
+    // The labels keep the column's width, so each wraps within it and asks for its wrapped height.
+    column.Settings().childControlWidth = false;
     item.nameTextField =
-        &kit.Label(kit.Box("Name", row, 104, 12, textWidth, 30).GetSceneObject(), "", Theme::Heading, Theme::Ink, true);
-    // Room for a description of two lines above the stock.
-    item.descriptionTextField = &kit.Label(kit.Box("Description", row, 104, 42, textWidth, 40).GetSceneObject(), "",
+        &kit.Label(kit.Box("Name", texts, 0, 0, textWidth, 28).GetSceneObject(), "", Theme::Body + 1, Theme::Ink, true);
+    item.descriptionTextField = &kit.Label(kit.Box("Description", texts, 0, 0, textWidth, 20).GetSceneObject(), "",
                                            Theme::Caption, Theme::InkSoft);
-    item.descriptionTextField->SetVerticalAlignment(Engine::VerticalAlignment::Top);
-    item.stockTextField = &kit.Label(kit.Box("Stock", row, 104, 84, textWidth, 24).GetSceneObject(), "", Theme::Caption,
-                                     Theme::Ink, true);
+    item.stockTextField =
+        &kit.Label(kit.Box("Stock", texts, 0, 0, textWidth, 20).GetSceneObject(), "", Theme::Caption, Theme::Ink, true);
     Engine::RichTextLabel* caption = nullptr;
-    item.buyButton = &BuildBuyButton(kit, row, 31, 56, caption);
+    item.buyButton = &BuildBuyButton(kit, row, 38, 56, caption);
     item.buttonTextField = caption;
     item.disabledButtonSprite = Engine::SpriteRegistry::Shared().Find(Theme::ButtonFlat);
     item.buyParticlesSpawner = &particles;

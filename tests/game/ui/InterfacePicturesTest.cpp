@@ -198,6 +198,23 @@ TEST_F(InterfacePicturesTest, TheShopsDrawToPictures) {
     pizza.Price = BigRational(250);
     tables.foods.push_back(pizza);
     tables.books[0].Icon = "\xF0\x9F\x93\x95"; // closed book
+    Book guide = tables.books[0];
+    guide.ID = "guide";
+    guide.Name = "Etiquette for Beginners";
+    guide.RewardedIntelligence = 0;
+    guide.RewardedCharisma = 1;
+    guide.Price = BigRational(1500);
+    tables.books.push_back(guide);
+    Book muscle = tables.books[0];
+    muscle.ID = "muscle";
+    muscle.Name = "Mind and Muscle";
+    muscle.RewardedVitality = 3;
+    muscle.RewardedStamina = 3;
+    muscle.RewardedResilience = 3;
+    muscle.RewardedIntelligence = 0;
+    muscle.RewardedCharisma = 0;
+    muscle.Price = BigRational(150000);
+    tables.books.push_back(muscle);
     tables.transports[0].Icon = "\xF0\x9F\x9B\xB9";
     tables.transports[1].Icon = "\xF0\x9F\x9A\xB2";
     static const Bed bed{"Cosy Bed", "\xF0\x9F\x9B\x8F\xEF\xB8\x8F"};
@@ -222,6 +239,11 @@ TEST_F(InterfacePicturesTest, TheShopsDrawToPictures) {
     Settle(0.6);
     const Engine::Image transport = Render();
     ExpectRichPicture(transport, Save(transport, "shop_transport.png"));
+
+    Tap("Screens/ShopTabs/BooksTab");
+    Settle(0.6);
+    const Engine::Image books = Render();
+    ExpectRichPicture(books, Save(books, "shop_books.png"));
 }
 
 } // namespace

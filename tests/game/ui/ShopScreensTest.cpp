@@ -1,4 +1,5 @@
 #include "InterfaceSceneFixture.hpp"
+#include "engine/fx/ParticleSystem.hpp"
 #include "engine/haptics/RecordingHapticsBackend.hpp"
 #include "engine/haptics/ScopedHapticsRecording.hpp"
 #include "engine/log/LogCapture.hpp"
@@ -111,8 +112,11 @@ TEST_F(ShopScreensTest, AFoodRowShowsItsItemAndAPressBuysOneIntoTheFridge) {
 
     int bought = 0;
     Food().OnFoodBought().Subscribe([&] { ++bought; });
+    Engine::ParticleSystem& burst = *bread.buyParticlesSpawner->particleSystem;
+    EXPECT_FALSE(burst.IsPlaying());
     bread.buyButton->Press();
     EXPECT_EQ(bought, 1);
+    EXPECT_TRUE(burst.IsPlaying()) << "the buy effect plays";
     EXPECT_EQ(State().Money, BigRational(16));
     EXPECT_EQ(State().FoodStorage.GetAmount(&FoodData(1)), 1);
     EXPECT_EQ(bread.stockTextField->GetText(), "Stock: 1");
@@ -187,6 +191,7 @@ TEST_F(ShopScreensTest, RefusalsShowOneTextAndChangeNothing) {
     State().Money = BigRational(9);
     salad.buyButton->Press();
     EXPECT_EQ(TakeWarning(), "Not enough money!");
+    EXPECT_FALSE(salad.buyParticlesSpawner->particleSystem->IsPlaying()) << "a refusal plays no buy effect";
     EXPECT_EQ(State().Money, BigRational(9));
     EXPECT_TRUE(salad.IsDisabled()) << "the press redraws the rows";
 
@@ -328,14 +333,17 @@ TEST_F(ShopScreensTest, TheFurnitureShopListsTheSixPiecesAndABoughtPieceOffersIt
     FurnitureItem& shelf = *rows[2];
     EXPECT_EQ(shelf.levelTextField->GetText(), "Level 0");
     EXPECT_EQ(shelf.buttonTextField->GetText(), "Buy\n$250");
+    Engine::ParticleSystem& burst = *shelf.buyParticlesSpawner->particleSystem;
     shelf.buyButton->Press();
     EXPECT_EQ(State().BookshelfLevel.Value(), 1);
     EXPECT_EQ(State().Money, BigRational(750));
+    EXPECT_TRUE(burst.IsPlaying());
     EXPECT_EQ(shelf.levelTextField->GetText(), "Level 1");
     EXPECT_EQ(shelf.buttonTextField->GetText(), "Upgrade\n$600");
     EXPECT_EQ(shelf.descriptionTextField->GetText(), "Holds 3 books.");
 
     // The fridge upgrade costs 120: with less, the press is refused and nothing changes.
+    Settle(1.0); // the burst ends
     State().Money = BigRational(100);
     Furniture().UpdateUI();
     FurnitureItem& fridge = *rows[1];
@@ -345,6 +353,7 @@ TEST_F(ShopScreensTest, TheFurnitureShopListsTheSixPiecesAndABoughtPieceOffersIt
     EXPECT_EQ(TakeWarning(), "Not enough money!");
     EXPECT_EQ(State().FridgeLevel.Value(), 1);
     EXPECT_EQ(State().Money, BigRational(100));
+    EXPECT_FALSE(burst.IsPlaying()) << "a refused upgrade plays no buy effect";
 }
 
 // The dumbbell's second level asks for a full energy and hunger bar beyond the first stat row.
