@@ -1,6 +1,9 @@
 #include "GameSession.hpp"
 
 #include "engine/scene/SceneObject.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/InterfaceRect.hpp"
+#include "engine/ui/PointerDispatcher.hpp"
 #include "game/gameplay/Gameplay.hpp"
 #include "game/manager/GameManager.hpp"
 #include "game/manager/SavingHandler.hpp"
@@ -37,6 +40,19 @@ bool GameSession::RunUntilPlaying(int maximumFrames) {
 
 bool GameSession::Click(std::string_view path) {
     return driver.Click("Interface/" + std::string(path));
+}
+
+bool GameSession::Click(const Engine::SceneObject& object) {
+    const Engine::InterfaceRect* rect = Engine::InterfaceRect::Of(object);
+    if (rect == nullptr) {
+        return false;
+    }
+    const Engine::Vector2 centre = rect->LocalToWorld().Apply(rect->GetRect().Center());
+    const Engine::SceneObject* hit = Engine::PointerDispatcher::Raycast(driver.GetScene(), centre);
+    const bool reached =
+        hit != nullptr && (hit == &object || hit->IsDescendantOf(object) || object.IsDescendantOf(*hit));
+    driver.Click(Engine::Vector2{centre.x, Engine::Canvas::ReferenceSize.y - centre.y});
+    return reached;
 }
 
 std::string GameSession::Label(std::string_view path) const {

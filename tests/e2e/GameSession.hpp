@@ -30,6 +30,10 @@ public:
     bool RunUntilPlaying(int maximumFrames = 600);
     // A click through the pointer input at the object below "Interface/"; false when covered.
     bool Click(std::string_view path);
+    // The same at an object found by other means (a pooled row has the template's name).
+    bool Click(const Engine::SceneObject& object);
+    // A click through the pointer input at a canvas point (y down).
+    void ClickAt(Engine::Vector2 point) { driver.Click(point); }
     // Runs frames until the interface's tweens have settled.
     void Settle(double seconds = 0.6) { driver.RunSeconds(seconds); }
     // The text of the label at (or below) the object below "Interface/".

@@ -28,6 +28,7 @@ InterfaceSystem::~InterfaceSystem() {
     runtime.OnDraw.Unsubscribe(drawHook);
     if (platform != nullptr) {
         platform->Pointer.Unsubscribe(pointerSubscription);
+        platform->Wheel.Unsubscribe(wheelSubscription);
         platform->Text.Unsubscribe(textSubscription);
         platform->KeyPressed.Unsubscribe(keySubscription);
         platform->Resized.Unsubscribe(resizeSubscription);
@@ -44,6 +45,7 @@ InterfaceSystem* InterfaceSystem::Current() {
 void InterfaceSystem::Connect(PlatformEvents& events) {
     platform = &events;
     pointerSubscription = events.Pointer.Subscribe([this](const PointerInput& input) { QueuePointer(input); });
+    wheelSubscription = events.Wheel.Subscribe([this](const WheelInput& input) { QueueWheel(input); });
     textSubscription = events.Text.Subscribe([this](const TextInput& input) { QueueText(input.text); });
     keySubscription = events.KeyPressed.Subscribe([this](Key key) { QueueKey(key); });
     resizeSubscription = events.Resized.Subscribe([](Vector2 pixels) { Screen::SetSize(pixels); });
@@ -65,6 +67,11 @@ void InterfaceSystem::ProcessInput() {
     const std::vector<PointerInput> pointers = std::move(pointerQueue);
     pointerQueue.clear();
     for (const PointerInput& input : pointers) {
+        dispatcher.Handle(scene, input);
+    }
+    const std::vector<WheelInput> wheels = std::move(wheelQueue);
+    wheelQueue.clear();
+    for (const WheelInput& input : wheels) {
         dispatcher.Handle(scene, input);
     }
     const std::vector<std::string> texts = std::move(textQueue);

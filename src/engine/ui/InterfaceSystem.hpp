@@ -29,6 +29,7 @@ public:
 
     // Input handled in the next frame's input stage (what the window delivers; tests queue their own).
     void QueuePointer(const PointerInput& input) { pointerQueue.push_back(input); }
+    void QueueWheel(const WheelInput& input) { wheelQueue.push_back(input); }
     void QueueText(std::string text) { textQueue.push_back(std::move(text)); }
     void QueueKey(Key key) { keyQueue.push_back(key); }
 
@@ -52,6 +53,7 @@ private:
     PointerDispatcher dispatcher;
     DrawList drawList;
     std::vector<PointerInput> pointerQueue;
+    std::vector<WheelInput> wheelQueue;
     std::vector<std::string> textQueue;
     std::vector<Key> keyQueue;
     SubscriptionId inputHook = 0;
@@ -59,6 +61,7 @@ private:
     SubscriptionId drawHook = 0;
     PlatformEvents* platform = nullptr;
     SubscriptionId pointerSubscription = 0;
+    SubscriptionId wheelSubscription = 0;
     SubscriptionId textSubscription = 0;
     SubscriptionId keySubscription = 0;
     SubscriptionId resizeSubscription = 0;

@@ -171,6 +171,17 @@ void PointerDispatcher::Handle(Scene& scene, const PointerInput& input) {
     }
 }
 
+void PointerDispatcher::Handle(Scene& scene, const WheelInput& input) {
+    Scroll(scene, {input.position.x, Canvas::ReferenceSize.y - input.position.y}, input.delta);
+}
+
+void PointerDispatcher::Scroll(Scene& scene, Vector2 position, Vector2 delta) {
+    SceneObject* hit = Raycast(scene, position);
+    data.scrollDelta = delta;
+    ExecuteHierarchy<IScrollHandler>(hit, [this](IScrollHandler& h) { h.OnScroll(data); });
+    data.scrollDelta = {};
+}
+
 void PointerDispatcher::Press(Scene& scene, Vector2 position, PointerButton button) {
     if (pressed) {
         Release(scene, position);

@@ -23,6 +23,10 @@ public:
     void Press(Scene& scene, Vector2 position, PointerButton button = PointerButton::Left);
     void Move(Scene& scene, Vector2 position);
     void Release(Scene& scene, Vector2 position);
+    // A wheel turn at a point of interface space; goes to the nearest scroll handler under the pointer.
+    void Scroll(Scene& scene, Vector2 position, Vector2 delta);
+    // The same in the platform's canvas units, y down.
+    void Handle(Scene& scene, const WheelInput& input);
 
     // The topmost raycast target at a point of interface space, or null.
     static SceneObject* Raycast(Scene& scene, Vector2 position);

@@ -27,6 +27,8 @@ struct PointerEventData {
     // A handler of the potential drag may switch this off to drag from the first move (a slider does).
     bool useDragThreshold = true;
     int clickCount = 0;
+    // The last wheel turn, canvas units: positive y brings what lies above into view.
+    Vector2 scrollDelta;
 };
 
 } // namespace Engine

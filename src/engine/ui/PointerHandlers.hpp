@@ -77,4 +77,13 @@ protected:
     ~IDragHandler() = default;
 };
 
+// A turn of the mouse wheel over the element (scroll views move their content by it).
+class IScrollHandler {
+public:
+    virtual void OnScroll(PointerEventData& data) = 0;
+
+protected:
+    ~IScrollHandler() = default;
+};
+
 } // namespace Engine

@@ -124,6 +124,29 @@ void ScrollView::OnEndDrag(PointerEventData& data) {
     }
 }
 
+void ScrollView::OnScroll(PointerEventData& data) {
+    InterfaceRect* rect = content.Get();
+    if (rect == nullptr || !IsActiveAndEnabled() || *dragging) {
+        return;
+    }
+    Vector2 wheel = data.scrollDelta;
+    if (horizontal && !vertical && std::abs(wheel.y) > std::abs(wheel.x)) {
+        wheel = {-wheel.y, 0.0f};
+    } else if (vertical && !horizontal && std::abs(wheel.x) > std::abs(wheel.y)) {
+        wheel = {0.0f, -wheel.x};
+    }
+    // Content moves against the wheel: turning it away brings what lies above into view.
+    const Vector2 move{-wheel.x, -wheel.y};
+    Vector2 position = rect->GetAnchoredPosition() + move;
+    Bounds bounds;
+    if (ComputeBounds(bounds) && motion.movement != ScrollMovement::Unrestricted) {
+        position += ScrollMotion::OverstretchOffset(bounds.view, bounds.content, horizontal, vertical, move,
+                                                    ScrollMovement::Clamped);
+    }
+    *velocity = {};
+    SetContentPosition(position);
+}
+
 void ScrollView::OnAfterFrame() {
     Step(Time::UnscaledDeltaTime());
 }

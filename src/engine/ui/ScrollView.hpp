@@ -13,7 +13,7 @@ class InterfaceRect;
 // A viewport onto a larger content rectangle that the player drags. Let go, the content glides on and slows
 // down (inertia); dragged past an edge it resists and springs back (elastic). Drags that begin on a button
 // inside are handed here once they pass the dispatcher's threshold. Runs on the real-time clock.
-class ScrollView : public Component, public IInitializePotentialDragHandler, public IDragHandler {
+class ScrollView : public Component, public IInitializePotentialDragHandler, public IDragHandler, public IScrollHandler {
 public:
     InterfaceRect* GetContent() const { return content.Get(); }
     void SetContent(InterfaceRect* rect) { content = Ref<InterfaceRect>(rect); }
@@ -42,6 +42,9 @@ public:
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
+    // The wheel moves the content without overshooting its edges; a list that scrolls one way only takes
+    // either wheel axis.
+    void OnScroll(PointerEventData& data) override;
     void RemapReferences(const CloneMap& map) override;
 
     // One frame of gliding and springing back; called after every frame with the real-time step.

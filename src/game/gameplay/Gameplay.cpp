@@ -1,10 +1,12 @@
 #include "game/gameplay/Gameplay.hpp"
 
+#include "engine/log/Log.hpp"
 #include "engine/time/Time.hpp"
 #include "game/money/MoneyString.hpp"
 #include "game/tasks/GameplayTasks.hpp"
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace Quelt {
@@ -74,14 +76,23 @@ void Gameplay::StartGameplay(std::shared_ptr<const Quelt::GameConfiguration> con
     }
     gameState->Setup();
 
-    if (!loaded) {
+    {
         Quelt::GameState& state = *gameState;
-        state.Health.SetMaxValue(gameConfiguration->GetVitalityValueData(state.Vitality().Value).MaxHealth);
-        state.Energy.SetMaxValue(gameConfiguration->GetStaminaValueData(state.Stamina().Value).MaxEnergy);
-        state.Hunger.SetMaxValue(gameConfiguration->GetResilienceValueData(state.Resilience().Value).MaxHunger);
-        state.Health.SetValue(state.Health.MaxValue);
-        state.Energy.SetValue(state.Energy.MaxValue);
-        state.Hunger.SetValue(state.Hunger.MaxValue);
+        const int maxHealth = gameConfiguration->GetVitalityValueData(state.Vitality().Value).MaxHealth;
+        const int maxEnergy = gameConfiguration->GetStaminaValueData(state.Stamina().Value).MaxEnergy;
+        const int maxHunger = gameConfiguration->GetResilienceValueData(state.Resilience().Value).MaxHunger;
+        if (!loaded) {
+            state.Health.SetMaxValue(maxHealth);
+            state.Energy.SetMaxValue(maxEnergy);
+            state.Hunger.SetMaxValue(maxHunger);
+            state.Health.SetValue(state.Health.MaxValue);
+            state.Energy.SetValue(state.Energy.MaxValue);
+            state.Hunger.SetValue(state.Hunger.MaxValue);
+        } else {
+            RepairLoadedVital(state.Health, maxHealth, "health");
+            RepairLoadedVital(state.Energy, maxEnergy, "energy");
+            RepairLoadedVital(state.Hunger, maxHunger, "hunger");
+        }
     }
 
     const Engine::DateTime now = utcClock();
@@ -117,6 +128,25 @@ void Gameplay::StartGameplay(std::shared_ptr<const Quelt::GameConfiguration> con
     if (!gameState->CoreTutorialFinished.Value() && hooks.StartCoreTutorial) {
         hooks.StartCoreTutorial(*this);
     }
+}
+
+// A save that lost a vital (or its bounds) would start the player dead, or with a bar that can
+// never fill: such a vital takes the maximum its stat level gives and starts full. A sound vital
+// keeps its stored bounds and only has its current value brought inside them.
+void Gameplay::RepairLoadedVital(Quelt::GameState::LimitedValue& vital, int configuredMaximum, const char* name) {
+    constexpr int unsetMaximum = 2147483647;
+    const bool damaged = vital.MaxValue <= 0 || vital.MaxValue == unsetMaximum || vital.MinValue < 0 ||
+                         vital.MinValue > vital.MaxValue;
+    if (!damaged) {
+        vital.SetValue(vital.CurrentValue);
+        return;
+    }
+    Engine::Log::Error(std::string("The saved ") + name + " is missing or out of range (" +
+                       std::to_string(vital.CurrentValue) + " of " + std::to_string(vital.MinValue) + ".." +
+                       std::to_string(vital.MaxValue) + "); it starts full at " + std::to_string(configuredMaximum));
+    vital.SetMinValue(0);
+    vital.SetMaxValue(configuredMaximum);
+    vital.SetValue(configuredMaximum);
 }
 
 Quelt::GameState& Gameplay::GameState() {

@@ -302,6 +302,8 @@ protected:
     void OnFrame() override { RunFrameLoop(); }
 
 private:
+    static void RepairLoadedVital(Quelt::GameState::LimitedValue& vital, int configuredMaximum, const char* name);
+
     friend class Quelt::ReflectionUtility;
     static constexpr auto ReflectedFields() {
         return std::tuple{&Gameplay::vitalityStat, &Gameplay::staminaStat, &Gameplay::resilienceStat,

@@ -11,6 +11,7 @@
 #include "game/gameplay/Gameplay.hpp"
 #include "game/manager/SavingHandler.hpp"
 #include "game/save_system/GameSaveSystem.hpp"
+#include "game/tasks/GameplayTasks.hpp"
 #include "game/tasks/TaskDefinitionsBuilder.hpp"
 #include "game/ui/LoadingScreen.hpp"
 #include "game/ui/PrivacyPolicyPopup.hpp"
@@ -103,6 +104,26 @@ void GameManager::ClearSaveData() {
     if (saveSystem) {
         saveSystem->Clear();
     }
+}
+
+void GameManager::DebugTestTasks() {
+    if (!gameplay || !saveSystem || !gameplay->Started()) {
+        Engine::Log::Error("DebugTestTasks needs a started game and its save system");
+        return;
+    }
+    Gameplay& rules = *gameplay;
+    SaveSystem::GameSaveSystem& saves = *saveSystem;
+    GameplayTasks::DebugTestTasks(rules, [&rules, &saves](GameState& state) {
+        try {
+            saves.Save(state);
+        } catch (const std::exception& error) {
+            // Reading back a document that was not written would return older progress.
+            Engine::Log::Exception(error, "DebugTestTasks");
+            return;
+        }
+        bool loadedExistingSave = false;
+        saves.LoadInto(state, rules.GameConfiguration(), loadedExistingSave, false);
+    });
 }
 
 } // namespace Quelt

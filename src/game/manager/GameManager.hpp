@@ -55,6 +55,9 @@ public:
     void SaveData();
     // Deletes the stored progress (the debug panel then reloads the scene, which starts afresh).
     void ClearSaveData();
+    // Developer check of every task kind's saved record: replaces the offer by one new task of
+    // every template, saves the progress and loads it straight back into the same record.
+    void DebugTestTasks();
 
     // Whether the start-up routine is held by the consent popup.
     bool WaitingForPrivacyPolicy() const { return waitForPrivacyPolicy; }

@@ -78,6 +78,7 @@ BottomBarScene::Parts BottomBarScene::Build(const SceneKit& kit, Engine::SceneOb
     }
     parts.homeButton = buttons[0]->button.Get();
     parts.workButton = buttons[1]->button.Get();
+    parts.educationButton = buttons[2]->button.Get();
     parts.shopButton = buttons[3]->button.Get();
     parts.homeCheckOutIcon = &BuildDot(kit, buttons[0]->GetSceneObject());
     parts.workCheckOutIcon = &BuildDot(kit, buttons[1]->GetSceneObject());

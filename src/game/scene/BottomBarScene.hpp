@@ -19,6 +19,7 @@ public:
         ScreensButtonsSwitcher* switcher = nullptr;
         Engine::Button* homeButton = nullptr;
         Engine::Button* workButton = nullptr;
+        Engine::Button* educationButton = nullptr;
         Engine::Button* shopButton = nullptr;
         CheckOutIcon* homeCheckOutIcon = nullptr;
         StatusWarning* homeStatusWarning = nullptr;

@@ -6,17 +6,31 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/InterfaceImage.hpp"
 #include "engine/ui/InterfaceRect.hpp"
+#include "game/casino/CasinoBetScreen.hpp"
+#include "game/casino/CasinoBlackJackScreen.hpp"
 #include "game/scene/BottomBarScene.hpp"
+#include "game/scene/BusinessScreensScene.hpp"
+#include "game/scene/CasinoScreensScene.hpp"
+#include "game/scene/DebugScene.hpp"
+#include "game/scene/EducationScreensScene.hpp"
 #include "game/scene/FeedbackScene.hpp"
 #include "game/scene/HomeScreensScene.hpp"
 #include "game/scene/LoadingScreenScene.hpp"
 #include "game/scene/PopupScenes.hpp"
 #include "game/scene/SceneKit.hpp"
 #include "game/scene/ShopScreensScene.hpp"
+#include "game/scene/StatsScreenScene.hpp"
 #include "game/scene/Theme.hpp"
 #include "game/scene/TopBarScene.hpp"
+#include "game/scene/TutorialScene.hpp"
 #include "game/scene/WorkScreensScene.hpp"
 #include "game/ui/BookshelfScreen.hpp"
+#include "game/ui/BusinessManageScreen.hpp"
+#include "game/ui/BusinessScreen.hpp"
+#include "game/ui/CasinoBlackJackResultPopup.hpp"
+#include "game/ui/CasinoScreen.hpp"
+#include "game/ui/DebugUI.hpp"
+#include "game/ui/EducationScreen.hpp"
 #include "game/ui/FridgeScreen.hpp"
 #include "game/ui/HomeScreen.hpp"
 #include "game/ui/JobsScreen.hpp"
@@ -29,6 +43,8 @@
 #include "game/ui/ShopFurnitureScreen.hpp"
 #include "game/ui/ShopTransportScreen.hpp"
 #include "game/ui/SlidingScreensGroup.hpp"
+#include "game/ui/StatsScreen.hpp"
+#include "game/ui/StudyScreen.hpp"
 #include "game/ui/WorkScreen.hpp"
 
 namespace Quelt {
@@ -95,6 +111,27 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
                                               {&work.jobsScreen->GetSceneObject(), workButton}};
     }
 
+    // The school: the education list and the study screen, both under the "School" button.
+    const EducationScreensScene::Parts school = EducationScreensScene::Build(
+        kit, screens, {parts.bottomBar, parts.screenSwitching, parts.statusWarnings, parts.actionOverlay});
+    mainUI.educationScreen = school.educationScreen;
+    mainUI.studyScreen = school.studyScreen;
+    if (auto* schoolButton = bottom.educationButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
+        parts.bottomBar->screenButtonPairs.push_back({&school.educationScreen->GetSceneObject(), schoolButton});
+        parts.bottomBar->screenButtonPairs.push_back({&school.studyScreen->GetSceneObject(), schoolButton});
+    }
+    // The business list joins the work group; its manage screen zooms in over it.
+    WorkScreensScene::Context businessContext = context;
+    businessContext.actionPerformUI = parts.actionOverlay;
+    const BusinessScreensScene::Parts business = BusinessScreensScene::Build(kit, screens, businessContext, work);
+    mainUI.businessScreen = business.businessScreen;
+    mainUI.businessManageScreen = business.businessManageScreen;
+    if (auto* workButton = bottom.workButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
+        parts.bottomBar->screenButtonPairs.push_back({&business.businessScreen->GetSceneObject(), workButton});
+        parts.bottomBar->screenButtonPairs.push_back({&business.businessManageScreen->GetSceneObject(), workButton});
+    }
+    mainUI.statsScreen =
+        &StatsScreenScene::Build(kit, screens, {parts.bottomBar, parts.screenSwitching, parts.statusWarnings});
     // The shop tab group, behind the bottom bar's "Shop" button (which opens the food shop).
     const ShopScreensScene::Parts shops =
         ShopScreensScene::Build(kit, screens, {parts.bottomBar, parts.screenSwitching, parts.statusWarnings});
@@ -127,6 +164,10 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
         }
     }
 
+    // The tutorial's lock, texts and hand lie over the screens and bars, under the loading screen
+    // and the popups.
+    parts.tutorialTools = &TutorialScene::Build(kit, root);
+
     parts.loadingScreen = &LoadingScreenScene::Build(kit, root);
 
     PopupsStack& stack = PopupScenes::BuildStack(kit, root);
@@ -135,6 +176,29 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
     mainUI.levelUpPopup = &PopupScenes::BuildLevelUp(kit, stack);
     mainUI.deathPopup = &PopupScenes::BuildDeath(kit, stack);
     parts.privacyPolicyPopup = &PopupScenes::BuildPrivacy(kit, stack);
+
+    // The casino tab's screens, once the tab row, the bars' blockers and the popup stack exist.
+    CasinoScreensScene::Context casinoContext;
+    casinoContext.bottomBar = parts.bottomBar;
+    casinoContext.workButton = bottom.workButton->GetSceneObject().GetComponent<ScreenSelectionButton>();
+    casinoContext.screenSwitching = parts.screenSwitching;
+    casinoContext.slidingScreensGroup = parts.mainScreensGroup;
+    casinoContext.statusWarnings = parts.statusWarnings;
+    casinoContext.workTabSwitcher = work.tabRow;
+    casinoContext.tabSwitcher = work.tabSwitcher;
+    casinoContext.casinoTab = work.casinoTab;
+    casinoContext.mainUI = &mainUI;
+    casinoContext.popupsStack = &stack;
+    const CasinoScreensScene::Parts casino = CasinoScreensScene::Build(kit, screens, casinoContext);
+    mainUI.casinoScreen = casino.casinoScreen;
+    mainUI.casinoBetScreen = casino.casinoBetScreen;
+    mainUI.casinoBlackJackScreen = casino.casinoBlackJackScreen;
+    mainUI.casinoBlackJackResultPopup = casino.resultPopup;
+
+    // The developer tools lie above everything; the settings popup's hidden entry opens the panel.
+    const DebugScene::Parts debug = DebugScene::Build(kit, root, topBar);
+    mainUI.debugUI = debug.debugUI;
+    mainUI.settingsPopup->debugUI = debug.debugUI;
 
     Engine::SpriteRegistry& sprites = Engine::SpriteRegistry::Shared();
     mainUI.fridgeIcon = sprites.Find(ThemeIcons::Fridge);

@@ -7,6 +7,10 @@ class SceneObject;
 
 namespace Quelt {
 
+namespace Tutorial {
+class TutorialTools;
+}
+
 class ActionPerformUI;
 class LoadingScreen;
 class MainUI;
@@ -33,6 +37,7 @@ public:
         PopupsStack* popupsStack = nullptr;
         PrivacyPolicyPopup* privacyPolicyPopup = nullptr;
         LoadingScreen* loadingScreen = nullptr;
+        Tutorial::TutorialTools* tutorialTools = nullptr;
     };
 
     // Registers the theme's sprites and builds the interface under a new root object "Interface".

@@ -46,11 +46,21 @@ constexpr Emoji Icons[] = {
     {ThemeIcons::Glove, "\xF0\x9F\xA5\x8A"},
     {ThemeIcons::Cottage, "\xF0\x9F\x8F\xA1"},
     {ThemeIcons::Wrench, "\xF0\x9F\x94\xA7"},
+    // The casino's suits and pictures.
+    {CasinoIcons::Clubs, "\xE2\x99\xA3\xEF\xB8\x8F"},
+    {CasinoIcons::Diamonds, "\xE2\x99\xA6\xEF\xB8\x8F"},
+    {CasinoIcons::Hearts, "\xE2\x99\xA5\xEF\xB8\x8F"},
+    {CasinoIcons::Spades, "\xE2\x99\xA0\xEF\xB8\x8F"},
+    {CasinoIcons::SlotMachine, "\xF0\x9F\x8E\xB0"},
+    {CasinoIcons::Joker, "\xF0\x9F\x83\x8F"},
+    {CasinoIcons::MoneyBag, "\xF0\x9F\x92\xB0"},
+    {ThemeIcons::Restart, "\xF0\x9F\x94\x84"}, // debug panel
 };
 
 // A nine-sliced rounded outline (a stroke of half the size or more fills it), anti-aliased, white for
 // tinting; the margin matches the raised buttons' shadow, so all kinds line up in the same rectangle.
-Engine::SpritePtr RoundedOutline(const char* name, int size, float radius, float stroke, int margin) {
+Engine::SpritePtr RoundedOutline(const char* name, int size, float radius, float stroke, int margin,
+                                 float alpha = 1.0f) {
     Engine::Image image(size + 2 * margin, size + 2 * margin);
     const float half = static_cast<float>(size) * 0.5f;
     const float centre = half + static_cast<float>(margin);
@@ -63,7 +73,7 @@ Engine::SpritePtr RoundedOutline(const char* name, int size, float radius, float
             const float coverage =
                 std::clamp(0.5f - distance, 0.0f, 1.0f) * std::clamp(distance + stroke + 0.5f, 0.0f, 1.0f);
             if (coverage > 0.0f) {
-                image.BlendPixel(x, y, Engine::Color::White(), coverage);
+                image.BlendPixel(x, y, Engine::Color::White(), coverage * alpha);
             }
         }
     }
@@ -130,6 +140,38 @@ void Theme::RegisterSprites() {
     sprites.Add(SwitchFace(SwitchOff, Track, false));
     for (const Emoji& icon : Icons) {
         if (auto sprite = Engine::EmojiArt::Make(fonts, icon.name, icon.glyphs)) {
+            sprites.Add(sprite);
+        }
+    }
+    // Education and study screens: the row button's faces, tinted copies of the shared shapes.
+    const auto tinted = [&sprites](const char* name, const char* shape, Engine::Color color) {
+        const Engine::SpritePtr source = sprites.Find(shape);
+        Engine::Image image = source->Pixels();
+        image.Tint(color);
+        sprites.Add(Engine::Sprite::Make(name, std::move(image), source->Borders()));
+    };
+    tinted(EducationApplyButton, Button, Primary);
+    tinted(EducationContinueButton, Button, Secondary);
+    tinted(EducationCompletedButton, ButtonFlat, Accent);
+    ThemeBusinessStats::RegisterSprites();
+}
+
+void ThemeBusinessStats::RegisterSprites() {
+    constexpr Emoji icons[] = {
+        {Store, "\xF0\x9F\x8F\xAA"},
+        {Pin, "\xF0\x9F\x93\x8D"},
+        {Rocket, "\xF0\x9F\x9A\x80"},
+        {Worker, "\xF0\x9F\xA7\x91\xE2\x80\x8D\xF0\x9F\x92\xBC"}, // office worker
+        {Tap, "\xF0\x9F\x91\x86"},
+        {Chart, "\xF0\x9F\x93\x88"},
+        {Clock, "\xE2\x8F\xB1\xEF\xB8\x8F"},
+        {Back, "\xE2\xAC\x85\xEF\xB8\x8F"},
+        {Star, "\xE2\xAD\x90"},
+    };
+    Engine::SpriteRegistry& sprites = Engine::SpriteRegistry::Shared();
+    sprites.Add(RoundedOutline(DisabledButton, 64, 20.0f, 64.0f, 5, 0.6f));
+    for (const Emoji& icon : icons) {
+        if (auto sprite = Engine::EmojiArt::Make(Engine::FontLibrary::Shared(), icon.name, icon.glyphs)) {
             sprites.Add(sprite);
         }
     }

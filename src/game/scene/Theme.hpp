@@ -64,12 +64,61 @@ struct Theme {
     // A button without the raised lip, for one that cannot be pressed now.
     static constexpr const char* ButtonFlat = "ThemeButtonFlat";
 
+    // --- debug panel and debug tools: a dark developer screen, unlike any screen of the game ---
+    static constexpr Engine::Color DebugBackground{0.153f, 0.133f, 0.196f, 1.0f};
+    static constexpr Engine::Color DebugSurface{0.220f, 0.196f, 0.282f, 1.0f};
+    static constexpr Engine::Color DebugInk{0.953f, 0.937f, 0.976f, 1.0f};
+    static constexpr Engine::Color DebugInkSoft{0.729f, 0.694f, 0.792f, 1.0f};
+    static constexpr float DebugRowHeight = 52.0f;
+
+    // --- education and study screens ---
+    // The three faces of an education row's button, colours baked in: the row swaps sprites only.
+    static constexpr const char* EducationApplyButton = "ThemeEducationApply";
+    static constexpr const char* EducationContinueButton = "ThemeEducationContinue";
+    static constexpr const char* EducationCompletedButton = "ThemeEducationCompleted";
+    // Room for four requirement lines, as the most demanding educations have.
+    static constexpr float EducationRowHeight = 150.0f;
     // --- shop screens (food, books, transport, furniture) ---
     // The face of a buy button that cannot be pressed: a quiet grey, its white price still legible.
     static constexpr Engine::Color ShopDisabledButton{0.60f, 0.57f, 0.65f, 1.0f};
 
+    // --- tutorial: the shade around the target, its texts and the pointing hand ---
+    static constexpr Engine::Color TutorialShade{0.067f, 0.047f, 0.102f, 0.8f};
+    static constexpr Engine::Color TutorialText{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr float TutorialTextWidth = 480.0f;
+    static constexpr float TutorialTextHeight = 72.0f;
+    static constexpr float TutorialHandWidth = 72.0f;
+    static constexpr float TutorialHandHeight = 84.0f;
+    static constexpr const char* TutorialHand = "PointingHand";
+
     // The shapes above and the emoji icons of the interface, made once per run.
     static void RegisterSprites();
+};
+
+// The casino: its game list, the bet screen, the blackjack table with its cards and the result popup.
+struct CasinoTheme {
+    static constexpr Engine::Color Felt{0.106f, 0.420f, 0.306f, 1.0f};
+    static constexpr Engine::Color FeltLine{0.992f, 0.855f, 0.467f, 0.55f};
+    static constexpr Engine::Color FeltInk{1.0f, 0.976f, 0.910f, 1.0f};
+    static constexpr Engine::Color FeltShade{0.0f, 0.0f, 0.0f, 0.22f};
+    static constexpr Engine::Color Gold{0.953f, 0.714f, 0.220f, 1.0f};
+    static constexpr Engine::Color CardFace{1.0f, 0.996f, 0.980f, 1.0f};
+    static constexpr Engine::Color CardRed{0.820f, 0.157f, 0.208f, 1.0f};
+    static constexpr Engine::Color CardBlack{0.133f, 0.122f, 0.161f, 1.0f};
+    static constexpr Engine::Color CardBack{0.584f, 0.165f, 0.318f, 1.0f};
+    static constexpr Engine::Color Inactive{0.745f, 0.722f, 0.765f, 1.0f};
+    static constexpr float CardWidth = 96.0f;
+    static constexpr float CardHeight = 134.0f;
+};
+
+struct CasinoIcons {
+    static constexpr const char* Clubs = "IconCardClubs";
+    static constexpr const char* Diamonds = "IconCardDiamonds";
+    static constexpr const char* Hearts = "IconCardHearts";
+    static constexpr const char* Spades = "IconCardSpades";
+    static constexpr const char* SlotMachine = "IconSlotMachine";
+    static constexpr const char* Joker = "IconJoker";
+    static constexpr const char* MoneyBag = "IconMoneyBag";
 };
 
 // Emoji icons of the interface, by sprite name.
@@ -100,6 +149,27 @@ struct ThemeIcons {
     static constexpr const char* Glove = "IconGlove";
     static constexpr const char* Cottage = "IconCottage";
     static constexpr const char* Wrench = "IconWrench";
+    // debug panel
+    static constexpr const char* Restart = "IconRestart";
+};
+
+// --- business screens and statistics screen ---
+struct ThemeBusinessStats {
+    static constexpr Engine::Color Prestige{0.596f, 0.451f, 0.894f, 1.0f};
+    static constexpr float BusinessRowHeight = 168.0f;
+    // A flat, faded face for a purchase or start that cannot be made now.
+    static constexpr const char* DisabledButton = "ThemeDisabledButton";
+    static constexpr const char* Store = "IconStore";
+    static constexpr const char* Pin = "IconPin";
+    static constexpr const char* Rocket = "IconRocket";
+    static constexpr const char* Worker = "IconWorker";
+    static constexpr const char* Tap = "IconTap";
+    static constexpr const char* Chart = "IconChart";
+    static constexpr const char* Clock = "IconClock";
+    static constexpr const char* Back = "IconBack";
+    static constexpr const char* Star = "IconStar";
+
+    static void RegisterSprites();
 };
 
 // The home screen, the fridge and bookshelf screens and the tasks board: the flat's colours and

@@ -224,6 +224,16 @@ WorkScreensScene::Parts WorkScreensScene::Build(const SceneKit& kit, Engine::Sce
     icons.jobsCheckOutIcon = &dot.GetSceneObject().AddComponent<CheckOutIcon>();
     parts.tabsCheckOutIcons = &icons;
 
+    TabButton& businessTab = BuildTab(kit, row, "BusinessTab", "Business", 278);
+    auto& businessDot = kit.Centered("CheckOut", businessTab.GetSceneObject(), 114, 8, 20, 20);
+    kit.Image(businessDot.GetSceneObject(), Theme::Badge, Theme::Danger);
+    icons.businessCheckOutIcon = &businessDot.GetSceneObject().AddComponent<CheckOutIcon>();
+    parts.tabSwitcher = &tabs;
+    parts.tabRow = &hideable;
+    parts.businessTab = &businessTab;
+    // The casino tab; its screen joins the row when the casino is built.
+    parts.casinoTab = &BuildTab(kit, row, "CasinoTab", "Casino", 410);
+
     if (context.slidingScreensGroup != nullptr) {
         context.slidingScreensGroup->screens = {&parts.workScreen->GetSceneObject(),
                                                 &parts.jobsScreen->GetSceneObject()};

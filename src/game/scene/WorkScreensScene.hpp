@@ -7,12 +7,15 @@ class SceneObject;
 namespace Quelt {
 
 class ActionPerformUI;
+class HideableTabsSwitcher;
 class JobsScreen;
 class SceneKit;
 class ScreenSwitching;
 class ScreensButtonsSwitcher;
 class SlidingScreensGroup;
 class StatusWarnings;
+class TabButton;
+class TabSwitcher;
 class WorkScreen;
 class WorkTabsCheckOutIcons;
 
@@ -30,6 +33,11 @@ public:
         WorkScreen* workScreen = nullptr;
         JobsScreen* jobsScreen = nullptr;
         WorkTabsCheckOutIcons* tabsCheckOutIcons = nullptr;
+        // The business tab waits for its screen, which the business screens' builder pairs with it.
+        TabSwitcher* tabSwitcher = nullptr;
+        HideableTabsSwitcher* tabRow = nullptr;
+        TabButton* businessTab = nullptr;
+        TabButton* casinoTab = nullptr;
     };
 
     static Parts Build(const SceneKit& kit, Engine::SceneObject& screens, const Context& context);

@@ -1,9 +1,17 @@
 #include "game/ui/MainUI.hpp"
 
+#include "game/casino/CasinoBetScreen.hpp"
+#include "game/casino/CasinoBlackJackScreen.hpp"
 #include "game/config/UIConfig.hpp"
 #include "game/gameplay/Gameplay.hpp"
 #include "game/tasks/DailyTasks.hpp"
 #include "game/ui/BookshelfScreen.hpp"
+#include "game/ui/BusinessManageScreen.hpp"
+#include "game/ui/BusinessScreen.hpp"
+#include "game/ui/CasinoBlackJackResultPopup.hpp"
+#include "game/ui/CasinoScreen.hpp"
+#include "game/ui/DebugUI.hpp"
+#include "game/ui/EducationScreen.hpp"
 #include "game/ui/EmojiSprites.hpp"
 #include "game/ui/FridgeScreen.hpp"
 #include "game/ui/HomeScreen.hpp"
@@ -12,6 +20,8 @@
 #include "game/ui/ShopFoodScreen.hpp"
 #include "game/ui/ShopFurnitureScreen.hpp"
 #include "game/ui/ShopTransportScreen.hpp"
+#include "game/ui/StatsScreen.hpp"
+#include "game/ui/StudyScreen.hpp"
 #include "game/ui/UIBuilder.hpp"
 #include "game/ui/WorkScreen.hpp"
 
@@ -62,7 +72,13 @@ void MainUI::OnCreate() {
 
 void MainUI::OnBeforeFirstFrame() {
     Engine::Ref<MainUI> self(this);
-    // The avatar opens the statistics screen once that screen is part of the scene.
+    if (mainOverlayAvatar) {
+        mainOverlayAvatar->OnClicked().Subscribe([self] {
+            if (self && self->statsScreen) {
+                self->statsScreen->Open();
+            }
+        });
+    }
     if (topBar) {
         topBar->OnSettingsPress().Subscribe([self] {
             if (self && self->settingsPopup) {
@@ -94,11 +110,17 @@ void MainUI::OnAfterFrame() {
 void MainUI::SetGameplay(Gameplay& value) {
     gameplay = Engine::Ref<Gameplay>(value);
     UIBuilder builder;
+    if (debugUI) {
+        debugUI->SetGameplay(value);
+    }
     if (topBar) {
         topBar->SetGameplay(value);
     }
     if (homeScreen) {
         homeScreen->SetGameplay(value);
+    }
+    if (statsScreen) {
+        statsScreen->SetGameplay(value);
     }
     if (fridgeScreen) {
         fridgeScreen->SetGameplay(value);
@@ -106,11 +128,35 @@ void MainUI::SetGameplay(Gameplay& value) {
     if (bookshelfScreen) {
         bookshelfScreen->SetGameplay(value);
     }
+    if (businessScreen) {
+        businessScreen->SetGameplay(value, builder);
+    }
+    if (businessManageScreen) {
+        businessManageScreen->SetGameplay(value);
+    }
     if (workScreen) {
         workScreen->SetGameplay(value);
     }
     if (jobsScreen) {
         jobsScreen->SetGameplay(value, builder);
+    }
+    if (casinoScreen) {
+        casinoScreen->SetGameplay(value, builder);
+    }
+    if (casinoBetScreen) {
+        casinoBetScreen->SetGameplay(value);
+    }
+    if (casinoBlackJackScreen) {
+        casinoBlackJackScreen->SetGameplay(value);
+    }
+    if (casinoBlackJackResultPopup) {
+        casinoBlackJackResultPopup->SetGameplay(value);
+    }
+    if (educationScreen) {
+        educationScreen->SetGameplay(value, builder);
+    }
+    if (studyScreen) {
+        studyScreen->SetGameplay(value);
     }
     if (shopFoodScreen) {
         shopFoodScreen->SetGameplay(value, builder);
@@ -136,6 +182,12 @@ void MainUI::SetGameplay(Gameplay& value) {
         levelUpPopup->jobsScreen = [jobs](const Job& job) {
             if (jobs) {
                 jobs->Open(&job);
+            }
+        };
+        Engine::Ref<EducationScreen> school = educationScreen;
+        levelUpPopup->educationScreen = [school](const Education& education) {
+            if (school) {
+                school->Open(false, &education);
             }
         };
     }

@@ -41,8 +41,10 @@ class BusinessManageScreen;
 class WorkScreen;
 class JobsScreen;
 class CasinoScreen;
+namespace Casino {
 class CasinoBetScreen;
 class CasinoBlackJackScreen;
+} // namespace Casino
 class CasinoBlackJackResultPopup;
 class EducationScreen;
 class StudyScreen;
@@ -87,8 +89,8 @@ public:
     Engine::Ref<WorkScreen> workScreen;
     Engine::Ref<JobsScreen> jobsScreen;
     Engine::Ref<CasinoScreen> casinoScreen;
-    Engine::Ref<CasinoBetScreen> casinoBetScreen;
-    Engine::Ref<CasinoBlackJackScreen> casinoBlackJackScreen;
+    Engine::Ref<Casino::CasinoBetScreen> casinoBetScreen;
+    Engine::Ref<Casino::CasinoBlackJackScreen> casinoBlackJackScreen;
     Engine::Ref<CasinoBlackJackResultPopup> casinoBlackJackResultPopup;
     Engine::Ref<EducationScreen> educationScreen;
     Engine::Ref<StudyScreen> studyScreen;

@@ -3,6 +3,7 @@
 #include "engine/haptics/Haptics.hpp"
 #include "engine/time/Time.hpp"
 #include "game/gameplay/Gameplay.hpp"
+#include "game/ui/DebugUI.hpp"
 #include "utility/PointerEvents.hpp"
 #include "utility/links/LinksUtility.hpp"
 
@@ -33,7 +34,7 @@ void SettingsPopup::OnBeforeFirstFrame() {
         if (auto* button = debugButton->GetComponent<Engine::Button>()) {
             button->AddListener([self] {
                 if (self && self->debugUI) {
-                    self->debugUI();
+                    self->debugUI->Open();
                 }
             });
         }

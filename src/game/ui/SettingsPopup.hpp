@@ -5,10 +5,9 @@
 #include "engine/ui/Toggle.hpp"
 #include "game/ui/Popup.hpp"
 
-#include <functional>
-
 namespace Quelt {
 
+class DebugUI;
 class Gameplay;
 
 // The haptics switch, the privacy page, and a debug entry that shows once the title has been held
@@ -17,8 +16,8 @@ class SettingsPopup : public Popup {
 public:
     static constexpr float DebugHoldSeconds = 5.0f;
 
-    // Opens the debug panel; the hub binds it to the panel when the scene has one.
-    std::function<void()> debugUI;
+    // The debug panel that the hidden entry opens.
+    Engine::Ref<DebugUI> debugUI;
     Engine::Ref<Engine::SceneObject> title;
     Engine::Ref<Engine::SceneObject> debugButton;
     Engine::Ref<Engine::Button> closeButton;

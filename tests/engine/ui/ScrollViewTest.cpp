@@ -5,6 +5,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/InterfaceImage.hpp"
 #include "engine/ui/Mask.hpp"
+#include "engine/platform/PlatformEvents.hpp"
 
 namespace {
 
@@ -109,6 +110,33 @@ TEST_F(ScrollViewTest, HorizontalScrollingOffKeepsX) {
     scroll->SetHorizontal(false);
     Drag({150, 150}, {250, 350}, 10);
     EXPECT_EQ(content.GetAnchoredPosition(), Vector2(0, 0));
+}
+
+// The wheel over the list: the platform's turn (y down, as delivered) goes through the interface's queue
+// to the scroll view under the pointer, and never carries the content past its edges.
+TEST_F(ScrollViewTest, TheWheelScrollsWithinTheEdges) {
+    // The interface unsubscribes from the platform when it goes, so the platform must outlive the fixture.
+    static Engine::PlatformEvents platform;
+    interface.Connect(platform);
+    const Vector2 overList{150, 960 - 250}; // platform position, y down
+    auto turn = [&](Vector2 delta) {
+        platform.Wheel.Raise(Engine::WheelInput{overList, delta});
+        Frame();
+        return content.GetAnchoredPosition().y;
+    };
+    EXPECT_EQ(turn({0, 40}), 0) << "at the top, turning away shows nothing more above";
+    EXPECT_NEAR(turn({0, -120}), 120, 1e-3f);
+    EXPECT_NEAR(turn({30, 0}), 150, 1e-3f) << "a sideways push on a vertical list scrolls it forward";
+    EXPECT_NEAR(turn({0, -5000}), 700, 1e-3f) << "stops at the bottom edge (1000 content, 300 view)";
+    EXPECT_NEAR(turn({0, 100}), 600, 1e-3f);
+    EXPECT_EQ(scroll->GetVelocity(), Vector2(0, 0));
+
+    platform.Wheel.Raise(Engine::WheelInput{{20, 960 - 20}, {0, -100}}); // outside the list
+    Frame();
+    EXPECT_NEAR(content.GetAnchoredPosition().y, 600, 1e-3f);
+
+    scroll->SetEnabled(false);
+    EXPECT_NEAR(turn({0, -100}), 600, 1e-3f) << "a disabled scroll view ignores the wheel";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Start of play: a fresh game, a loaded one, a dropped one, and the steps other parts carry out.
 
+#include "engine/log/LogCapture.hpp"
 #include "game/gameplay/GameplayFixture.hpp"
 
 #include <string>
@@ -82,6 +83,46 @@ TEST_F(StartTest, LoadedSaveWithUnfinishedTutorialStartsAFreshGame) {
     EXPECT_EQ(State().Level, 1);
     EXPECT_EQ(State().Hunger.CurrentValue, 100);
     EXPECT_EQ(State().TasksResetTime, Start().AddDays(1));
+}
+
+// Vitals as a damaged save can leave them: the missing entry keeps the record's defaults, a
+// missing bound reads as 0. Damaged ones start full at the stat level's maximum (100 here).
+TEST_F(StartTest, LoadedVitalsAreRepairedOnlyWhenDamaged) {
+    struct Case {
+        const char* what;
+        int current, min, max;
+        int expectedCurrent, expectedMax;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"sound vital kept", 40, 0, 100, 40, 100, false},
+        {"sound vital above its own maximum is clamped", 130, 0, 120, 120, 120, false},
+        {"stored maximum above the stat's is kept", 90, 0, 150, 90, 150, false},
+        {"missing entry", 0, 0, 2147483647, 100, 100, true},
+        {"missing maximum", 55, 0, 0, 100, 100, true},
+        {"negative maximum", 10, 0, -5, 100, 100, true},
+        {"minimum above maximum", 10, 80, 20, 100, 100, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Engine::LogCapture log;
+        StartGame([&c](GameState& state, bool& loaded) {
+            state.CoreTutorialFinished = true;
+            state.Energy = GameState::LimitedValue(c.min, c.max);
+            state.Energy.CurrentValue = c.current;
+            state.Health.SetMaxValue(100);
+            state.Health.SetValue(70);
+            state.Hunger.SetMaxValue(100);
+            state.Hunger.SetValue(60);
+            loaded = true;
+        });
+        EXPECT_EQ(State().Energy.CurrentValue, c.expectedCurrent);
+        EXPECT_EQ(State().Energy.MaxValue, c.expectedMax);
+        EXPECT_EQ(State().Energy.MinValue, c.logged ? 0 : c.min);
+        EXPECT_EQ(State().Health.CurrentValue, 70) << "the other vitals are untouched";
+        EXPECT_EQ(State().Hunger.CurrentValue, 60);
+        EXPECT_EQ(log.Contains(Engine::LogLevel::Error, "The saved energy"), c.logged);
+    }
 }
 
 TEST_F(StartTest, UnresolvedDeathOfTheLastRunIsResolvedWithItsPenalty) {

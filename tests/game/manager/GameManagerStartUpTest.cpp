@@ -71,6 +71,12 @@ TEST_F(GameManagerStartUpTest, OnTheFirstLaunchPlayWaitsForTheConsent) {
     const double accepted = Now();
     EXPECT_EQ(driver.GetPreferences().GetInt(GameManager::PrivacyPolicyPrefsKey, 0), 1);
     EXPECT_FALSE(Manager().WaitingForPrivacyPolicy());
+    {
+        // The answer is written with the next save, not flushed on the spot.
+        ASSERT_TRUE(driver.GetPreferences().IsPersistent());
+        const Engine::PreferenceStore onDisk(driver.GetPreferences().FilePath().parent_path());
+        EXPECT_FALSE(onDisk.HasKey(GameManager::PrivacyPolicyPrefsKey));
+    }
 
     const double started = RunUntilPlayStarts();
     EXPECT_GE(started - accepted, GameManager::StartDelaySeconds);

@@ -1,7 +1,14 @@
 #include "HomeScreensFixture.hpp"
 #include "InterfaceSceneFixture.hpp"
 #include "ManualTask.hpp"
+#include "engine/ui/OnScreenKeyboard.hpp"
 #include "engine/ui/ScrollView.hpp"
+#include "game/casino/BlackjackTestDeck.hpp"
+#include "game/casino/CasinoBlackJackScreen.hpp"
+#include "game/tutorial/CoreLoopTutorialSegment.hpp"
+#include "game/ui/CasinoScreen.hpp"
+#include "game/ui/DebugUI.hpp"
+#include "game/ui/EducationScreen.hpp"
 #include "game/ui/FridgeScreen.hpp"
 #include "game/ui/HomeScreen.hpp"
 #include "game/ui/LoadingScreen.hpp"
@@ -51,6 +58,15 @@ TEST_F(InterfacePicturesTest, EveryPartOfTheFrameDrawsToAPicture) {
     tables.jobs[1].EducationsRequirements.clear();
     tables.educations[1].RequiredLevel = 3;
     tables.educations[1].RequiredIntelligence = 0;
+    tables.educations[0].Icon = "\xF0\x9F\x8D\xB3";         // cooking
+    tables.educations[0].Degrees[1].MoneyCost = 100000;     // the widest cost the game data has
+    tables.educations[1].Icon = "\xE2\x9A\x96\xEF\xB8\x8F"; // scales
+    Education medicine{"medicine", "Medicine", "\xF0\x9F\xA9\xBA", 8, {{80, 40, 6, 4}}};
+    medicine.RequiredIntelligence = 4;
+    medicine.RequiredVitality = 12;
+    medicine.RequiredStamina = 10;
+    medicine.RequiredResilience = 6;
+    tables.educations.push_back(medicine);
     tables.general.DeathPenaltySafeLevels = 2;
     Job chef = tables.jobs[1];
     chef.ID = "chef";
@@ -59,6 +75,13 @@ TEST_F(InterfacePicturesTest, EveryPartOfTheFrameDrawsToAPicture) {
     chef.RequiredLevel = 8;
     chef.RequiredCharisma = 3;
     tables.jobs.push_back(chef);
+    const auto present = [](const Business& from, std::string name, std::string icon) {
+        return Business(from.ID(), std::move(name), std::move(icon), from.EarningsPerEmployee(),
+                        from.LevelRequirement(), from.Levels(), from.EmployeesDatas(), from.LocationsDatas(),
+                        {0, 0, 0, 3, 2});
+    };
+    tables.businesses[0] = present(tables.businesses[0], "Lemonade Stand", "\xF0\x9F\x8D\x8B");
+    tables.businesses[1] = present(tables.businesses[1], "Food Truck", "\xF0\x9F\x9A\x9A");
     StartGame();
     GameState& state = gameplay->GameState();
     state.Money = BigRational(12450);
@@ -105,6 +128,122 @@ TEST_F(InterfacePicturesTest, EveryPartOfTheFrameDrawsToAPicture) {
     Settle(0.5);
     const Engine::Image jobs = Render();
     ExpectRichPicture(jobs, Save(jobs, "jobs.png"));
+
+    // The school: one education under way, one completed, one locked; then the first one's study
+    // screen mid-tap.
+    const Education& culinary = configuration->Educations()[0];
+    state.EducationsDegreeLevels.SetValue(&configuration->Educations()[1], 1);
+    state.EducationsStartedState.SetValue(&culinary, true);
+    state.EducationsDegreeLevels.SetValue(&culinary, 1);
+    state.EducationsExperiences.SetValue(&culinary, 7);
+    gameplay->SetEnergy(35);
+    state.Money = BigRational(250000);
+    Tap("BottomBar/Panel/Education");
+    Settle(0.5);
+    const Engine::Image education = Render();
+    ExpectRichPicture(education, Save(education, "education.png"));
+    parts.mainUI->educationScreen->EducationItems().at(0)->button->Press();
+    Settle(0.5);
+    Tap("Screens/StudyScreen/TapButton");
+    Settle(0.7);
+    const Engine::Image study = Render();
+    ExpectRichPicture(study, Save(study, "study.png"));
+    Settle(1.5);
+
+    // The casino: its list, the bet screen, the table in the middle of a round and the result.
+    using namespace Quelt::Casino;
+    using BlackjackTest::C;
+    parts.mainUI->casinoBlackJackScreen->gameFactory = [] {
+        auto game = std::make_shared<BlackjackGame>(3);
+        BlackjackTest::StackDeck(*game, {C(CardRank::Seven, CardSuit::Hearts), C(CardRank::King, CardSuit::Spades),
+                                         C(CardRank::Ace, CardSuit::Clubs), C(CardRank::Six, CardSuit::Diamonds),
+                                         C(CardRank::Two, CardSuit::Spades), C(CardRank::Ten, CardSuit::Hearts)});
+        return game;
+    };
+    Tap("BottomBar/Panel/Work");
+    Settle(0.5);
+    Tap("Screens/WorkTabs/CasinoTab");
+    Settle(0.5);
+    const Engine::Image casino = Render();
+    ExpectRichPicture(casino, Save(casino, "casino.png"));
+    Tap("Screens/CasinoScreen/GameSelection/List/Content/BlackJack/Play");
+    Settle(0.5);
+    Tap("Screens/CasinoScreen/BetScreen/Panel/Amounts/Amount3");
+    Settle(0.2);
+    ASSERT_NE(Engine::OnScreenKeyboard::Current(), nullptr) << "the Input amount opens the number pad";
+    Engine::OnScreenKeyboard::Current()->Type("25");
+    Settle(0.2);
+    const Engine::Image typing = Render();
+    ExpectRichPicture(typing, Save(typing, "casino_bet_typing.png"));
+    Engine::OnScreenKeyboard::Current()->Cancel();
+    Settle(0.1);
+    Tap("Screens/CasinoScreen/BetScreen/Panel/Amounts/Amount2");
+    Settle(0.2);
+    const Engine::Image bet = Render();
+    ExpectRichPicture(bet, Save(bet, "casino_bet.png"));
+    Tap("Screens/CasinoScreen/BetScreen/Panel/Deal");
+    Settle(1.6);
+    Tap("Screens/CasinoScreen/BlackJackScreen/Hit");
+    Settle(0.5);
+    const Engine::Image table = Render();
+    ExpectRichPicture(table, Save(table, "casino_table.png"));
+    Tap("Screens/CasinoScreen/BlackJackScreen/Stand");
+    Settle(1.5);
+    const Engine::Image result = Render();
+    ExpectRichPicture(result, Save(result, "casino_result.png"));
+}
+
+// The debug panel over a game under way.
+TEST_F(InterfacePicturesTest, TheDebugPanelDrawsToAPicture) {
+    StartGame();
+    GameState& state = gameplay->GameState();
+    state.Money = BigRational("12450.75");
+    state.SetLevel(4);
+    state.SetExperience(200);
+    gameplay->SetEnergy(35);
+    parts.mainUI->debugUI->Open();
+    Settle(0.5);
+    const Engine::Image debug = Render();
+    ExpectRichPicture(debug, Save(debug, "debug_panel.png"));
+
+    // The developer objects switched on: the frame counter and the top-bar exercise.
+    parts.mainUI->debugUI->Close();
+    Get("DebugTools").SetActive(true);
+    driver.RunFrame();
+    Get("DebugTools/FPSCounter").SetActive(true);
+    Settle(2.5);
+    const Engine::Image tools = Render();
+    ExpectRichPicture(tools, Save(tools, "debug_tools.png"));
+    // The business list with one business running and one still out of reach, its manage screen
+    // mid-tap, and the statistics screen.
+    const Business& lemonade = configuration->Businesses()[0];
+    gameplay->StartBusiness(lemonade);
+    gameplay->AddBusinessPoints(lemonade, 13);
+    gameplay->BusinessHireEmployee(lemonade);
+    state.BusinessesTotalEarned.SetValue(&lemonade, BigRational(2380));
+    state.Money = BigRational(12450);
+    Tap("Screens/WorkTabs/BusinessTab");
+    Settle(0.5);
+    const Engine::Image businesses = Render();
+    ExpectRichPicture(businesses, Save(businesses, "business_list.png"));
+
+    Tap("Screens/BusinessScreen/List/Content/BusinessRow/Button");
+    Settle(0.5);
+    gameplay->SetEnergy(35);
+    Tap("Screens/BusinessManageScreen/TapButton");
+    Settle(0.6);
+    const Engine::Image manage = Render();
+    ExpectRichPicture(manage, Save(manage, "business_manage.png"));
+    Settle(1.5);
+
+    state.LifeGems = std::int64_t{7};
+    gameplay->SetStatValue(gameplay->IntelligenceStat(), 3);
+    gameplay->SetStatValue(gameplay->StaminaStat(), 2);
+    state.EducationsDegreeLevels.SetValue(&configuration->Educations()[0], 2);
+    Tap("TopBar/Panel/Avatar");
+    Settle(0.5);
+    const Engine::Image stats = Render();
+    ExpectRichPicture(stats, Save(stats, "stats.png"));
 }
 
 // The home screens: the flat at both ends, the fridge, the bookshelf and the tasks board.
@@ -178,6 +317,21 @@ TEST_F(HomePicturesTest, TheFlatItsListsAndTheTasksBoardDrawToPictures) {
     Settle(0.6);
     const Engine::Image shelf = Render();
     ExpectRichPicture(shelf, Save(shelf, "bookshelf.png"));
+}
+
+// The tutorial's second step over the jobs list: the shade, the hole around the first apply
+// button, the hand and the text.
+TEST_F(InterfacePicturesTest, TutorialStepDrawsItsLockHandAndText) {
+    StartGame();
+    Settle(1.0);
+    auto segment = std::make_shared<Tutorial::CoreLoopTutorialSegment>(*parts.tutorialTools, *gameplay, *parts.mainUI);
+    segment->Start();
+    Settle(0.3);
+    Tap("Screens");
+    Tap("BottomBar/Panel/Work");
+    Settle(0.8);
+    const Engine::Image tutorial = Render();
+    ExpectRichPicture(tutorial, Save(tutorial, "tutorial.png"));
 }
 
 } // namespace

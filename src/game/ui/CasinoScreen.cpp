@@ -1,0 +1,172 @@
+#include "game/ui/CasinoScreen.hpp"
+
+#include "engine/ui/InterfaceRect.hpp"
+#include "game/casino/CasinoBetScreen.hpp"
+#include "game/casino/CasinoBlackJackScreen.hpp"
+#include "game/gameplay/Gameplay.hpp"
+#include "game/ui/MainScreenRegistration.hpp"
+#include "game/ui/ScreenSlideCloseBehaviour.hpp"
+#include "game/ui/ScrollViewStaticItemsOptimization.hpp"
+#include "game/ui/UIBuilder.hpp"
+
+namespace Quelt {
+
+void CasinoScreen::SetGameplay(Gameplay& value, UIBuilder& builder) {
+    gameplay = Engine::Ref<Gameplay>(value);
+    Engine::Ref<CasinoScreen> self(this);
+    builder.AddBuildAction(GetSceneObject(), [self] {
+        if (self) {
+            self->Build();
+        }
+    });
+}
+
+void CasinoScreen::Build() {
+    std::vector<CasinoGameItem*> rows = SpawnItems();
+    if (!scrollView) {
+        return;
+    }
+    auto& optimization = scrollView->GetSceneObject().GetOrAddComponent<ScrollViewStaticItemsOptimization>();
+    std::vector<Engine::Ref<Engine::InterfaceRect>> rects;
+    for (CasinoGameItem* row : rows) {
+        rects.emplace_back(row->GetSceneObject().GetComponent<Engine::InterfaceRect>());
+    }
+    optimization.Bake(std::move(rects));
+}
+
+void CasinoScreen::OnBeforeFirstFrame() {
+    if (!opened->has_value()) {
+        Close();
+    }
+    RegisterMainScreen(
+        GetSceneObject(),
+        {mainButtonsSwitcher.Get(), workTabSwitcher.Get(), slidingScreensGroup.Get(), screenSwitching.Get()},
+        WhileAlive(*this, &CasinoScreen::Open), WhileAlive(*this, &CasinoScreen::Close));
+    if (!gameSelectionContent) {
+        return;
+    }
+    Engine::Ref<Engine::SceneObject> list = gameSelectionContent;
+    auto hideList = [list] {
+        if (list) {
+            list->SetActive(false);
+        }
+    };
+    if (casinoScreenSwitching) {
+        casinoScreenSwitching->RegisterDisableImplementation(*gameSelectionContent, hideList);
+    }
+    if (casinoSlidingScreensGroup) {
+        casinoSlidingScreensGroup->RegisterCloseBehaviour(
+            *gameSelectionContent,
+            ScreenSlideCloseBehaviour(gameSelectionContent->GetComponent<Engine::InterfaceRect>(), hideList));
+    }
+}
+
+void CasinoScreen::ShowGameSelection() {
+    if (!gameSelectionContent) {
+        return;
+    }
+    Engine::Ref<Engine::SceneObject> list = gameSelectionContent;
+    auto showList = [list] {
+        if (list) {
+            list->SetActive(true);
+        }
+    };
+    if (!casinoScreenSwitching) {
+        showList();
+        return;
+    }
+    casinoScreenSwitching->Switch(casinoScreenSwitching->CreateDefaultSwitchScreenBehaviour(
+                                      *gameSelectionContent, casinoSlidingScreensGroup.Get(), showList),
+                                  false);
+}
+
+void CasinoScreen::Open() {
+    *opened = true;
+    if (screenSwitching && screenSwitching->CurrentScreen() == &GetSceneObject()) {
+        ShowGameSelection();
+        return;
+    }
+    Engine::Ref<CasinoScreen> self(this);
+    if (!screenSwitching) {
+        OpenImpl(false);
+        return;
+    }
+    screenSwitching->Switch(screenSwitching->CreateDefaultSwitchScreenBehaviour(
+                                GetSceneObject(), slidingScreensGroup.Get(),
+                                [self] {
+                                    if (self) {
+                                        self->OpenImpl(false);
+                                    }
+                                },
+                                nullptr,
+                                [self] {
+                                    if (self) {
+                                        self->OpenImpl(true);
+                                    }
+                                }),
+                            false);
+}
+
+void CasinoScreen::OpenImpl(bool asReturn) {
+    GetSceneObject().SetActive(true);
+    if (mainButtonsSwitcher) {
+        mainButtonsSwitcher->SetButtonForScreen(GetSceneObject());
+    }
+    if (workTabSwitcher) {
+        workTabSwitcher->RegisterScreenSwitched(GetSceneObject(), asReturn);
+    }
+    // Entering the casino always starts from the list, whatever page was left open.
+    if (casinoScreenSwitching) {
+        casinoScreenSwitching->CloseCurrent();
+    }
+    ShowGameSelection();
+}
+
+void CasinoScreen::Close() {
+    if (workTabSwitcher) {
+        workTabSwitcher->RegisterScreenClosed(GetSceneObject());
+    }
+    *opened = false;
+    GetSceneObject().SetActive(false);
+}
+
+std::vector<CasinoScreen::CasinoGame> CasinoScreen::GetGames() const {
+    Engine::Ref<Casino::CasinoBetScreen> bet = casinoBetScreen;
+    Engine::Ref<Casino::CasinoBlackJackScreen> table = casinoBlackJackScreen;
+    auto playBlackJack = [bet, table] {
+        if (!bet) {
+            return;
+        }
+        bet->Open([table](const BigRational& stake) {
+            if (table) {
+                table->Open(stake);
+            }
+        });
+    };
+    return {
+        {BlackJackTitle, playBlackJack, false, "\xF0\x9F\x83\x8F"}, // joker card
+        {SlotsTitle, nullptr, true, "\xF0\x9F\x8E\xB0"},            // slot machine
+    };
+}
+
+std::vector<CasinoGameItem*> CasinoScreen::SpawnItems() {
+    std::vector<CasinoGameItem*> rows;
+    if (casinoGamesItemsPool.InstanceTemplate() == nullptr) {
+        return rows;
+    }
+    const std::vector<CasinoGame> games = GetGames();
+    casinoGamesItemsPool.PrepareInstances(static_cast<int>(games.size()));
+    const auto& instances = casinoGamesItemsPool.Instances();
+    for (std::size_t i = 0; i < games.size() && i < instances.size(); ++i) {
+        if (CasinoGameItem* row = instances[i].Get()) {
+            // Named after its game, so the row can be found by its path.
+            row->GetSceneObject().SetName(games[i].Title);
+            row->Set(games[i].Title, games[i].OnPlay, games[i].ComingSoon);
+            row->SetIcon(games[i].Icon);
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+} // namespace Quelt
