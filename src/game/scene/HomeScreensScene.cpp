@@ -28,7 +28,7 @@ namespace Quelt {
 namespace {
 
 constexpr float AreaWidth = 540.0f;
-constexpr float FloorTop = 520.0f;
+constexpr float FloorTop = 476.0f; // the pieces end above the action overlay's progress bar
 constexpr float PieceTop = FloorTop - HomeTheme::PieceHeight + 2.0f;
 
 // A plain colour rectangle (no sprite).
@@ -112,9 +112,9 @@ void Decorate(const SceneKit& kit, Engine::SceneObject& content) {
     auto& rug =
         kit.Image(kit.Box("Rug", content, 40, FloorTop + 40, 460, 90).GetSceneObject(), Theme::Circle, HomeTheme::Rug);
     rug.SetPreserveAspect(false);
-    Emoji(kit, content, "Window", 212, 124, 116, HomeTheme::Window);
-    Emoji(kit, content, "Picture", 720, 140, 92, HomeTheme::Picture);
-    Emoji(kit, content, "WindowRight", 1210, 124, 116, HomeTheme::Window);
+    Emoji(kit, content, "Window", 212, 96, 116, HomeTheme::Window);
+    Emoji(kit, content, "Picture", 720, 112, 92, HomeTheme::Picture);
+    Emoji(kit, content, "WindowRight", 1210, 96, 116, HomeTheme::Window);
     Emoji(kit, content, "Plant", 1462, FloorTop - 100, 88, HomeTheme::Plant);
     Emoji(kit, content, "PlantLeft", 4, FloorTop - 90, 70, HomeTheme::Plant);
 }

@@ -26,18 +26,22 @@ void TasksListPopupScreen::SetGameplay(Gameplay& value) {
     }
 }
 
+void TasksListPopupScreen::HideAtOnce() {
+    *opened = false;
+    if (backgroundEntryAnimation) {
+        backgroundEntryAnimation->HideInstant();
+    }
+    if (board) {
+        board->SetActive(false);
+    }
+    if (boardEntryAnimation) {
+        boardEntryAnimation->HideInstant();
+    }
+}
+
 void TasksListPopupScreen::OnBeforeFirstFrame() {
     if (!opened->has_value()) {
-        *opened = false;
-        if (backgroundEntryAnimation) {
-            backgroundEntryAnimation->HideInstant();
-        }
-        if (board) {
-            board->SetActive(false);
-        }
-        if (boardEntryAnimation) {
-            boardEntryAnimation->HideInstant();
-        }
+        HideAtOnce();
     }
     if (closeButton) {
         closeButton->AddListener(WhileAlive(*this, &TasksListPopupScreen::Close));
@@ -65,6 +69,12 @@ void TasksListPopupScreen::Open() {
 }
 
 void TasksListPopupScreen::Close() {
+    // The home screen closes the board as it closes itself before the first frame: a board never
+    // opened has nothing to animate away.
+    if (!opened->has_value()) {
+        HideAtOnce();
+        return;
+    }
     *opened = false;
     if (backgroundEntryAnimation) {
         backgroundEntryAnimation->Hide();

@@ -43,6 +43,7 @@ protected:
     void OnBeforeFirstFrame() override;
 
 private:
+    void HideAtOnce();
     // The selected tab's button shows the selected sprite; the other its own.
     void SelectTab(const Engine::Ref<Engine::Button>& selected, const Engine::Ref<Engine::Button>& other);
 

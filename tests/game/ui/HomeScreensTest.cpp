@@ -239,6 +239,11 @@ TEST_F(HomeScreensTest, OpeningTheFlatWhileItIsCurrentOnlyClosesTheTaskList) {
     EXPECT_FLOAT_EQ(Home().scrollView->GetHorizontalNormalizedPosition(), 0.5f);
     Settle(0.6);
     EXPECT_FALSE(tasks.board->IsActiveSelf());
+    // The closed board no longer takes the flat's taps.
+    Home().scrollView->SetHorizontalNormalizedPosition(0.0f);
+    gameplay->SetEnergy(50);
+    ASSERT_TRUE(Tap("Screens/HomeScreen/Flat/Content/Bed"));
+    EXPECT_TRUE(parts.actionOverlay->IsActionPerforming());
 }
 
 TEST_F(HomeScreensTest, LeavingTheFlatClosesTheTaskList) {

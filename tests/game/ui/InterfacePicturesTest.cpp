@@ -277,11 +277,23 @@ TEST_F(HomePicturesTest, TheFlatItsListsAndTheTasksBoardDrawToPictures) {
     const Engine::Image flat = Render();
     ExpectRichPicture(flat, Save(flat, "home.png"));
 
+    home.scrollView->SetHorizontalNormalizedPosition(0.5f);
+    Settle(0.3);
+    const Engine::Image flatMiddle = Render();
+    ExpectRichPicture(flatMiddle, Save(flatMiddle, "home_middle.png"));
+
     home.scrollView->SetHorizontalNormalizedPosition(1.0f);
     Settle(0.3);
     const Engine::Image flatRight = Render();
     ExpectRichPicture(flatRight, Save(flatRight, "home_right.png"));
     home.scrollView->SetHorizontalNormalizedPosition(0.0f);
+    gameplay->SetEnergy(40);
+    Settle(0.2);
+    home.BedButton()->Press();
+    Settle(0.9);
+    const Engine::Image sleeping = Render();
+    ExpectRichPicture(sleeping, Save(sleeping, "home_sleeping.png"));
+    Settle(1.5);
 
     Tap("Screens/HomeScreen/TasksButton");
     Settle(0.6);

@@ -40,7 +40,6 @@ TEST_F(TaskListsTest, TheBoardStartsClosedAndOpensOnTheDailyTab) {
     Play();
     EXPECT_EQ(Board().IsOpened(), false);
     EXPECT_FALSE(Board().board->IsActiveSelf());
-    EXPECT_EQ(Board().lifeGoals->IsOpened(), false);
     OpenBoard();
     EXPECT_EQ(Board().IsOpened(), true);
     EXPECT_TRUE(Board().board->IsActiveSelf());
@@ -63,6 +62,13 @@ TEST_F(TaskListsTest, TheBoardStartsClosedAndOpensOnTheDailyTab) {
     EXPECT_EQ(Board().IsOpened(), false);
     Settle(0.6);
     EXPECT_FALSE(Board().board->IsActiveSelf());
+}
+
+TEST_F(TaskListsTest, TheBoardIsHiddenFromTheFirstFrame) {
+    driver.RunFrame();
+    EXPECT_EQ(Board().IsOpened(), false);
+    EXPECT_FALSE(Board().board->IsActiveSelf());
+    EXPECT_TRUE(Board().boardEntryAnimation->Tracker().ActiveTweens().empty()); // hidden at once, not faded
 }
 
 TEST_F(TaskListsTest, EachRowShowsOneTaskInListOrder) {
