@@ -44,8 +44,13 @@ TutorialHandController& BuildHand(const SceneKit& kit, Engine::SceneObject& tuto
     Engine::SceneObject& handObject =
         kit.Pinned("TapHand", area, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}).GetSceneObject();
     auto& hand = handObject.AddComponent<TapHand>();
-    auto& picture = kit.Pinned("Image", handObject, {0.5f, 0.5f}, {0.0f, 0.0f},
-                               {Theme::TutorialHandWidth, Theme::TutorialHandHeight});
+    // The tap's swing is measured for a canvas twice as wide as ours: at half scale it stays beside the
+    // target instead of carrying the hand off a button near the screen's edge.
+    Engine::SceneObject& swing =
+        kit.Pinned("Swing", handObject, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f}).GetSceneObject();
+    swing.SetLocalScale({0.5f, 0.5f, 1.0f});
+    auto& picture = kit.Pinned("Image", swing, {0.5f, 0.5f}, {0.0f, 0.0f},
+                               {Theme::TutorialHandWidth * 2.0f, Theme::TutorialHandHeight * 2.0f});
     picture.SetPivot({0.44f, 0.98f});
     picture.SetLocalRotation(30.0f);
     hand.image = &kit.Image(picture.GetSceneObject(), Theme::TutorialHand);
