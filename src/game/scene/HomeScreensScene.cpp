@@ -223,10 +223,8 @@ HomeScreensScene::Parts HomeScreensScene::Build(const SceneKit& kit, Engine::Sce
                                                 const Context& context) {
     Parts parts;
     parts.homeScreen = &BuildHomeScreen(kit, screens, context);
-    const HouseholdListsScene::Context lists{context.bottomBar, context.screenSwitching, context.statusWarnings,
-                                             context.actionPerformUI};
-    parts.fridgeScreen = &HouseholdListsScene::BuildFridge(kit, screens, lists);
-    parts.bookshelfScreen = &HouseholdListsScene::BuildBookshelf(kit, screens, lists);
+    parts.fridgeScreen = &HouseholdListsScene::BuildFridge(kit, screens, context);
+    parts.bookshelfScreen = &HouseholdListsScene::BuildBookshelf(kit, screens, context);
     parts.homeScreen->fridgeScreen = parts.fridgeScreen;
     parts.homeScreen->bookshelfScreen = parts.bookshelfScreen;
 
