@@ -80,8 +80,7 @@ EducationScreen& BuildEducationScreen(const SceneKit& kit, Engine::SceneObject& 
 void BuildDegreeCard(const SceneKit& kit, Engine::SceneObject& object, StudyScreen& screen) {
     Engine::SceneObject& card = kit.Box("DegreeCard", object, 12, 8, 516, 168).GetSceneObject();
     kit.Panel(card);
-    screen.closeButton =
-        &kit.Haptic(kit.IconButton("Close", card, 452, 14, 50, ThemeIcons::Close, Theme::SurfaceSunken));
+    screen.closeButton = &kit.CloseButton(card, 516);
     screen.educationIcon = &kit.IconBadge(card, 20, 22, 96, 18, Theme::Secondary.WithAlpha(0.16f), ThemeIcons::School);
     screen.educationNameTextField =
         &kit.Label(kit.Box("Name", card, 132, 20, 310, 36).GetSceneObject(), "", Theme::Title, Theme::Ink, true);

@@ -109,6 +109,14 @@ BookItem& BuildBookRow(const SceneKit& kit, Engine::SceneObject& content) {
     return item;
 }
 
+// The fridge and the bookshelf reach the hub's parts alike.
+template <class Screen> void Wire(Screen& screen, const HouseholdListsScene::Context& context) {
+    screen.mainScreensButtonsSwitcher = context.bottomBar;
+    screen.screenSwitching = context.screenSwitching;
+    screen.statusWarnings = context.statusWarnings;
+    screen.actionPerformUI = context.actionPerformUI;
+}
+
 } // namespace
 
 FridgeScreen& HouseholdListsScene::BuildFridge(const SceneKit& kit, Engine::SceneObject& screens,
@@ -138,10 +146,7 @@ FridgeScreen& HouseholdListsScene::BuildFridge(const SceneKit& kit, Engine::Scen
     screen.fridgeEmptyInfo = &EmptyState(kit, object, HomeTheme::EmptyBox, "Your fridge is empty",
                                          "Buy food in the shop to keep your hunger and health up.");
 
-    screen.mainScreensButtonsSwitcher = context.bottomBar;
-    screen.screenSwitching = context.screenSwitching;
-    screen.statusWarnings = context.statusWarnings;
-    screen.actionPerformUI = context.actionPerformUI;
+    Wire(screen, context);
     return screen;
 }
 
@@ -160,10 +165,7 @@ BookshelfScreen& HouseholdListsScene::BuildBookshelf(const SceneKit& kit, Engine
     screen.bookshelfEmptySection = &EmptyState(kit, object, HomeTheme::Bookshelf, "No books yet",
                                                "Buy a book in the shop, then read it here to learn.");
 
-    screen.mainScreensButtonsSwitcher = context.bottomBar;
-    screen.screenSwitching = context.screenSwitching;
-    screen.statusWarnings = context.statusWarnings;
-    screen.actionPerformUI = context.actionPerformUI;
+    Wire(screen, context);
     return screen;
 }
 

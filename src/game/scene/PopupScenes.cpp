@@ -54,10 +54,6 @@ Engine::RichTextLabel& Paragraph(const SceneKit& kit, Engine::SceneObject& panel
     return label;
 }
 
-Engine::Button& CloseButton(const SceneKit& kit, Engine::SceneObject& panel) {
-    return kit.Haptic(kit.IconButton("Close", panel, PanelWidth - 64, 14, 50, ThemeIcons::Close, Theme::SurfaceSunken));
-}
-
 } // namespace
 
 PopupsStack& PopupScenes::BuildStack(const SceneKit& kit, Engine::SceneObject& root) {
@@ -77,7 +73,7 @@ SettingsPopup& PopupScenes::BuildSettings(const SceneKit& kit, PopupsStack& stac
     auto& title = Title(kit, *panel, 24, "Settings");
     title.SetRaycastTarget(true); // held for the hidden debug entry
     popup.title = &title.GetSceneObject();
-    popup.closeButton = &CloseButton(kit, *panel);
+    popup.closeButton = &kit.CloseButton(*panel, PanelWidth);
 
     Engine::SceneObject& row = kit.Box("Haptics", *panel, 28, 96, Inner, 76).GetSceneObject();
     kit.Image(row, Theme::Plain, Theme::SurfaceSunken);
@@ -115,7 +111,7 @@ LevelUpPopup& PopupScenes::BuildLevelUp(const SceneKit& kit, PopupsStack& stack)
     kit.Icon("Party", ribbon, (PanelWidth - 44) * 0.5f - 32, 8, 64, ThemeIcons::Party);
     kit.Label(kit.Box("Title", ribbon, 0, 72, PanelWidth - 44, 48).GetSceneObject(), "Level up!", Theme::Display,
               Theme::Accent, true, Engine::HorizontalAlignment::Center);
-    popup.closeButton = &CloseButton(kit, *panel);
+    popup.closeButton = &kit.CloseButton(*panel, PanelWidth);
     popup.avatar = &TopBarScene::BuildAvatar(kit, *panel, PanelWidth * 0.5f - 56, 150, 112);
     popup.messageTextField = &Paragraph(kit, *panel, "Message", 284, 140, "", Theme::Ink);
     popup.messageTextField->SetFontSize(Theme::Body - 2);

@@ -164,6 +164,10 @@ Engine::Button& SceneKit::IconButton(std::string_view name, Engine::SceneObject&
     return button;
 }
 
+Engine::Button& SceneKit::CloseButton(Engine::SceneObject& card, float cardWidth) const {
+    return Haptic(IconButton("Close", card, cardWidth - 64, 14, 50, ThemeIcons::Close, Theme::SurfaceSunken));
+}
+
 UI::Animations::EntryAnimation& SceneKit::PanelEntrance(Engine::SceneObject& owner,
                                                         Engine::InterfaceRect& panel) const {
     auto& animation = owner.AddComponent<UI::Animations::EntryAnimation>();

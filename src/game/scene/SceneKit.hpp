@@ -82,6 +82,8 @@ public:
     // A round button showing an icon.
     Engine::Button& IconButton(std::string_view name, Engine::SceneObject& parent, float x, float y, float size,
                                const char* icon, Engine::Color color = Engine::Color::White()) const;
+    // The round close button in the top-right corner of a card or popup panel of the given width.
+    Engine::Button& CloseButton(Engine::SceneObject& card, float cardWidth) const;
     // A popup's panel entrance: scales up a little and fades in, on the real clock.
     UI::Animations::EntryAnimation& PanelEntrance(Engine::SceneObject& owner, Engine::InterfaceRect& panel) const;
     // A fade in and out of the whole object (backgrounds, the loading screen).
