@@ -10,16 +10,14 @@
 #include "engine/ui/LinearLayoutGroup.hpp"
 #include "engine/ui/RichTextLabel.hpp"
 #include "game/scene/SceneKit.hpp"
+#include "game/scene/TabRowScene.hpp"
 #include "game/scene/Theme.hpp"
 #include "game/ui/DepositScreen.hpp"
 #include "game/ui/HideableTabsSwitcher.hpp"
 #include "game/ui/InvestScreen.hpp"
-#include "game/ui/MainScreenSwitchingButtonHaptic.hpp"
-#include "game/ui/RegularButtonHaptic.hpp"
 #include "game/ui/SharesAmountButton.hpp"
 #include "game/ui/SlidingScreensGroup.hpp"
 #include "game/ui/TabButton.hpp"
-#include "game/ui/TabButtonsController.hpp"
 #include "game/ui/TabSwitcher.hpp"
 #include "utility/PointerEvents.hpp"
 
@@ -31,27 +29,6 @@ constexpr float Top = BankTheme::TabRowHeight + 6;
 constexpr float EntryHeight = 52.0f;
 constexpr float AmountWidth = 96.0f;
 constexpr float AmountGap = 9.0f;
-
-// A tab with an icon beside its caption: an orange pill while selected, a white one otherwise.
-TabButton& BuildTab(const SceneKit& kit, Engine::SceneObject& row, const char* name, const char* caption,
-                    const char* icon, float x) {
-    Engine::SceneObject& object = kit.Box(name, row, x, 6, 150, Theme::MinTouch).GetSceneObject();
-    kit.Image(object, Theme::Plain, Engine::Color::Clear(), true);
-    auto& tab = object.AddComponent<TabButton>();
-    tab.button = &object.AddComponent<Engine::Button>();
-    object.AddComponent<MainScreenSwitchingButtonHaptic>();
-    Engine::SceneObject& on = kit.Fill("Selected", object).GetSceneObject();
-    kit.Image(on, Theme::Pill, Theme::Accent);
-    Engine::SceneObject& off = kit.Fill("NotSelected", object).GetSceneObject();
-    kit.Image(off, Theme::Pill, Theme::Surface);
-    tab.selectedBackground = &on;
-    tab.notSelectedBackground = &off;
-    tab.selectedTextColor = Theme::OnAccent;
-    kit.Icon("Icon", object, 16, 10, 28, icon);
-    tab.textField = &kit.Label(kit.Box("Caption", object, 50, 0, 92, Theme::MinTouch).GetSceneObject(), caption,
-                               Theme::Body, Theme::InkSoft, true);
-    return tab;
-}
 
 // A transparent cover that takes every tap over its parent while shown.
 PointerEvents& InputBlock(const SceneKit& kit, Engine::SceneObject& parent, const char* name, Engine::Color tint) {
@@ -77,10 +54,7 @@ SharesAmountButton& AmountButton(const SceneKit& kit, Engine::SceneObject& row, 
     Engine::SceneObject& object = kit.Box(name, row, x, 0, AmountWidth, Theme::MinTouch + 4).GetSceneObject();
     auto& face = kit.Image(object, Theme::Pill, Theme::Surface, true);
     auto& amount = object.AddComponent<SharesAmountButton>();
-    auto& button = object.AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&face);
-    object.AddComponent<RegularButtonHaptic>();
-    amount.button = &button;
+    amount.button = &kit.FaceButton(object, face);
     Engine::SceneObject& highlight = kit.Fill("Selected", object).GetSceneObject();
     kit.Image(highlight, Theme::Pill, Theme::Accent);
     amount.selectedBackground = &highlight;
@@ -103,8 +77,7 @@ std::vector<Engine::Ref<SharesAmountButton>> AmountRow(const SceneKit& kit, Engi
 // A raised action button with its verb on top and an amount below it.
 Engine::Button& ActionButton(const SceneKit& kit, Engine::SceneObject& parent, const char* name, const char* verb,
                              float x, float y, Engine::Color color, Engine::Ref<Engine::RichTextLabel>& amount) {
-    Engine::Button& button = kit.CaptionButton(name, parent, x, y, 252, 76, color, verb);
-    button.GetSceneObject().AddComponent<RegularButtonHaptic>();
+    Engine::Button& button = kit.Haptic(kit.CaptionButton(name, parent, x, y, 252, 76, color, verb));
     auto* caption = button.GetSceneObject().Find("Caption")->GetComponent<Engine::InterfaceRect>();
     caption->SetOffsetMin({0.0f, 34.0f});
     caption->SetOffsetMax({0.0f, -4.0f});
@@ -168,10 +141,7 @@ void BuildDropdown(const SceneKit& kit, Engine::SceneObject& object, InvestScree
     kit.Icon("Close", header, 450, 12, 28, ThemeIcons::Close);
 
     Engine::SceneObject& entry = entryRow("Entry");
-    auto& face = kit.Image(entry, Theme::Plain, Theme::SurfaceSunken, true);
-    auto& button = entry.AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&face);
-    entry.AddComponent<RegularButtonHaptic>();
+    auto& button = kit.FaceButton(entry, kit.Image(entry, Theme::Plain, Theme::SurfaceSunken, true));
     kit.Icon("Icon", entry, 12, 10, 32, BankTheme::ChartIcon);
     kit.Label(kit.Box("Caption", entry, 56, 0, 430, EntryHeight).GetSceneObject(), "", Theme::Body, Theme::Ink, true);
     screen.stockDropdownItemsPool.SetInstanceTemplate(&button);
@@ -186,10 +156,7 @@ InvestScreen& BuildInvestScreen(const SceneKit& kit, Engine::SceneObject& screen
     screen.statusWarnings = context.statusWarnings;
 
     Engine::SceneObject& choice = kit.Box("StockChoice", object, 12, Top, 352, 56).GetSceneObject();
-    auto& choiceFace = kit.Panel(choice);
-    screen.stockChoiceButton = &choice.AddComponent<Engine::Button>();
-    screen.stockChoiceButton->SetTargetGraphic(&choiceFace);
-    choice.AddComponent<RegularButtonHaptic>();
+    screen.stockChoiceButton = &kit.FaceButton(choice, kit.Panel(choice));
     kit.Icon("Icon", choice, 14, 12, 32, BankTheme::ChartIcon);
     screen.stocksDropdownLabel =
         &kit.Label(kit.Box("Label", choice, 54, 0, 264, 56).GetSceneObject(), "", Theme::Body, Theme::Ink, true);
@@ -197,10 +164,7 @@ InvestScreen& BuildInvestScreen(const SceneKit& kit, Engine::SceneObject& screen
               Theme::InkSoft);
 
     Engine::SceneObject& frame = kit.Box("TimeFrame", object, 374, Top, 154, 56).GetSceneObject();
-    auto& frameFace = kit.Image(frame, Theme::Button, Theme::Secondary, true);
-    screen.timeFrameButton = &frame.AddComponent<Engine::Button>();
-    screen.timeFrameButton->SetTargetGraphic(&frameFace);
-    frame.AddComponent<RegularButtonHaptic>();
+    screen.timeFrameButton = &kit.FaceButton(frame, kit.Image(frame, Theme::Button, Theme::Secondary, true));
     kit.Icon("Icon", frame, 14, 12, 28, BankTheme::ClockIcon);
     screen.timeFrameButtonText =
         &kit.Label(kit.Box("Caption", frame, 48, 0, 100, 50).GetSceneObject(), "", Theme::Body, Theme::OnAccent, true);
@@ -257,10 +221,7 @@ DepositScreen& BuildDepositScreen(const SceneKit& kit, Engine::SceneObject& scre
     kit.Icon("Arrow", upgrade, 118, 70, 28, BankTheme::ArrowIcon);
     screen.nextYieldTextField = &Figure(kit, upgrade, "NextYield", "Next level", 156, 50, 110);
     Engine::SceneObject& button = kit.Box("IncreaseLevel", upgrade, 282, 22, 218, 88).GetSceneObject();
-    auto& face = kit.Image(button, Theme::Button, Theme::Primary, true);
-    screen.increaseLevelButton = &button.AddComponent<Engine::Button>();
-    screen.increaseLevelButton->SetTargetGraphic(&face);
-    button.AddComponent<RegularButtonHaptic>();
+    screen.increaseLevelButton = &kit.FaceButton(button, kit.Image(button, Theme::Button, Theme::Primary, true));
     kit.Icon("Icon", button, 16, 16, 30, BankTheme::UpgradeIcon);
     kit.Label(kit.Box("Caption", button, 54, 8, 150, 34).GetSceneObject(), "Upgrade", Theme::Heading, Theme::OnAccent,
               true);
@@ -287,14 +248,15 @@ BankScreensScene::Parts BankScreensScene::Build(const SceneKit& kit, Engine::Sce
     parts.investScreen = &BuildInvestScreen(kit, screens, context);
     parts.depositScreen = &BuildDepositScreen(kit, screens, context);
 
-    Engine::SceneObject& row = kit.Box("BankTabs", screens, 0, 0, 540, BankTheme::TabRowHeight).GetSceneObject();
-    auto& controller = row.AddComponent<TabButtonsController>();
-    auto& tabs = row.AddComponent<TabSwitcher>();
-    tabs.tabButtonsController = &controller;
-    auto& hideable = row.AddComponent<HideableTabsSwitcher>();
-    hideable.tabSwitcher = &tabs;
-    TabButton& investTab = BuildTab(kit, row, "InvestTab", "Invest", BankTheme::ChartIcon, 14);
-    TabButton& depositTab = BuildTab(kit, row, "DepositTab", "Deposit", BankTheme::SavingsIcon, 172);
+    const TabRowScene::Parts tabRow = TabRowScene::Build(kit, screens, "BankTabs", BankTheme::TabRowHeight);
+    TabSwitcher& tabs = *tabRow.tabSwitcher;
+    HideableTabsSwitcher& hideable = *tabRow.hideable;
+    const auto tab = [&](const char* name, const char* caption, const char* icon, float x) -> TabButton& {
+        return TabRowScene::AddTab(kit, *tabRow.row, name, caption,
+                                   {.x = x, .y = 6, .width = 150, .height = Theme::MinTouch, .icon = icon});
+    };
+    TabButton& investTab = tab("InvestTab", "Invest", BankTheme::ChartIcon, 14);
+    TabButton& depositTab = tab("DepositTab", "Deposit", BankTheme::SavingsIcon, 172);
     tabs.screenButtonPairs = {{&parts.investScreen->GetSceneObject(), &investTab},
                               {&parts.depositScreen->GetSceneObject(), &depositTab}};
     parts.investScreen->bankTabSwitcher = &hideable;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/scene/ScreensContext.hpp"
+
 namespace Engine {
 class SceneObject;
 }
@@ -10,21 +12,12 @@ class DepositScreen;
 class HideableTabsSwitcher;
 class InvestScreen;
 class SceneKit;
-class ScreenSwitching;
-class ScreensButtonsSwitcher;
-class SlidingScreensGroup;
-class StatusWarnings;
 
 // The bank tab group: the invest and deposit tabs, the stock market screen with its chart and
 // drop-down, and the savings account screen.
 class BankScreensScene {
 public:
-    struct Context {
-        ScreensButtonsSwitcher* bottomBar = nullptr;
-        ScreenSwitching* screenSwitching = nullptr;
-        SlidingScreensGroup* slidingScreensGroup = nullptr;
-        StatusWarnings* statusWarnings = nullptr;
-    };
+    using Context = ScreensContext;
     struct Parts {
         InvestScreen* investScreen = nullptr;
         DepositScreen* depositScreen = nullptr;

@@ -3,20 +3,15 @@
 #include "engine/fx/ParticleSystem.hpp"
 #include "engine/render/SpriteRegistry.hpp"
 #include "engine/scene/SceneObject.hpp"
-#include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/InterfaceImage.hpp"
 #include "engine/ui/InterfaceRect.hpp"
-#include "engine/ui/LayoutElement.hpp"
-#include "engine/ui/LinearLayoutGroup.hpp"
-#include "engine/ui/Mask.hpp"
 #include "engine/ui/RichTextLabel.hpp"
-#include "engine/ui/ScrollView.hpp"
 #include "game/scene/SceneKit.hpp"
+#include "game/scene/ScrollListScene.hpp"
 #include "game/scene/Theme.hpp"
 #include "game/ui/BusinessManageScreen.hpp"
 #include "game/ui/BusinessScreen.hpp"
 #include "game/ui/HideableTabsSwitcher.hpp"
-#include "game/ui/RegularButtonHaptic.hpp"
 #include "game/ui/SlidingScreensGroup.hpp"
 #include "game/ui/TabButton.hpp"
 #include "game/ui/TabSwitcher.hpp"
@@ -30,94 +25,53 @@ using Look = ThemeBusinessStats;
 constexpr float TabRowHeight = 60.0f;
 constexpr float AreaHeight = 960 - Theme::TopBarHeight - Theme::BottomBarHeight;
 
-Engine::RichTextLabel& Text(const SceneKit& kit, Engine::SceneObject& parent, const char* name, float x, float y,
-                            float width, float height, float size, Engine::Color color, bool bold = false,
-                            Engine::HorizontalAlignment alignment = Engine::HorizontalAlignment::Left) {
-    return kit.Label(kit.Box(name, parent, x, y, width, height).GetSceneObject(), "", size, color, bold, alignment);
-}
-
 // A tinted pill with an icon and a value, the value's label returned.
 Engine::RichTextLabel& IconChip(const SceneKit& kit, Engine::SceneObject& parent, const char* name, float x, float y,
                                 float width, const char* icon, Engine::Color tint) {
     Engine::SceneObject& chip = kit.Box(name, parent, x, y, width, 30).GetSceneObject();
     kit.Image(chip, Theme::Pill, tint.WithAlpha(0.16f));
     kit.Icon("Icon", chip, 6, 3, 24, icon);
-    return Text(kit, chip, "Value", 34, 0, width - 40, 30, Theme::Caption, Theme::Ink, true);
-}
-
-// A raised button whose face is its target graphic, with a haptic.
-Engine::Button& FaceButton(const SceneKit& kit, Engine::SceneObject& object, Engine::Color color,
-                           Engine::InterfaceImage*& face) {
-    face = &kit.Image(object, Theme::Button, color, true);
-    auto& button = object.AddComponent<Engine::Button>();
-    button.SetTargetGraphic(face);
-    object.AddComponent<RegularButtonHaptic>();
-    return button;
+    return kit.Text("Value", chip, 34, 0, width - 40, 30, "", Theme::Caption, Theme::Ink, true);
 }
 
 BusinessItem& BuildRow(const SceneKit& kit, Engine::SceneObject& content) {
     const float height = Look::BusinessRowHeight;
-    Engine::SceneObject& row = kit.Box("BusinessRow", content, 0, 0, 500, height).GetSceneObject();
-    auto& element = row.AddComponent<Engine::LayoutElement>();
-    element.SetMinHeight(height);
-    element.SetPreferredHeight(height);
-    kit.Panel(row);
+    Engine::SceneObject& row = kit.ListRow("BusinessRow", content, height);
     auto& item = row.AddComponent<BusinessItem>();
-
-    Engine::SceneObject& badge = kit.Box("IconBack", row, 18, 18, 72, 72).GetSceneObject();
-    kit.Image(badge, Theme::Circle, Theme::Secondary.WithAlpha(0.16f));
-    item.iconImage = &kit.Image(kit.Fill("Icon", badge, 14).GetSceneObject(), Look::Store);
-    item.nameTextField = &Text(kit, row, "Name", 104, 12, 250, 30, Theme::Heading, Theme::Ink, true);
-    item.subtitleTextField = &Text(kit, row, "Subtitle", 104, 42, 250, 22, Theme::Caption, Theme::Money);
+    item.iconImage = &kit.IconBadge(row, 18, 18, 72, 14, Theme::Secondary.WithAlpha(0.16f), Look::Store);
+    item.nameTextField = &kit.Text("Name", row, 104, 12, 250, 30, "", Theme::Heading, Theme::Ink, true);
+    item.subtitleTextField = &kit.Text("Subtitle", row, 104, 42, 250, 22, "", Theme::Caption, Theme::Money);
 
     Engine::SceneObject& buy = kit.Fill("BuyView", row).GetSceneObject();
-    Engine::SceneObject& level = kit.Box("Level", buy, 14, 102, 80, 28).GetSceneObject();
-    kit.Image(level, Theme::Pill, Theme::Accent.WithAlpha(0.2f));
-    item.levelRequirementTextField = &kit.Label(kit.Fill("Text", level).GetSceneObject(), "", Theme::Small, Theme::Ink,
-                                                true, Engine::HorizontalAlignment::Center);
-    item.startCostTextField = &Text(kit, buy, "StartCost", 104, 66, 250, 24, Theme::Body, Theme::Ink, true);
-    item.requirementsTextField = &Text(kit, buy, "Requirements", 104, 92, 250, 64, Theme::Small, Theme::InkSoft);
+    item.levelRequirementTextField =
+        &kit.Chip("Level", buy, 14, 102, 80, 28, Theme::Accent.WithAlpha(0.2f), Theme::Small);
+    item.startCostTextField = &kit.Text("StartCost", buy, 104, 66, 250, 24, "", Theme::Body, Theme::Ink, true);
+    item.requirementsTextField = &kit.Text("Requirements", buy, 104, 92, 250, 64, "", Theme::Small, Theme::InkSoft);
     item.requirementsTextField->SetVerticalAlignment(Engine::VerticalAlignment::Top);
     item.buyView = &buy;
 
     Engine::SceneObject& manage = kit.Fill("ManageView", row).GetSceneObject();
     item.ownedValueTextField = &IconChip(kit, manage, "Locations", 104, 68, 96, Look::Pin, Theme::Danger);
     item.employeesValueTextField = &IconChip(kit, manage, "Employees", 208, 68, 96, Look::Worker, Theme::Secondary);
-    item.earningsTextField = &Text(kit, manage, "Earnings", 104, 104, 250, 40, Theme::Caption, Theme::Money, true);
+    item.earningsTextField = &kit.Text("Earnings", manage, 104, 104, 250, 40, "", Theme::Caption, Theme::Money, true);
     item.manageView = &manage;
 
-    Engine::SceneObject& buttonObject = kit.Box("Button", row, 362, 52, 124, 58).GetSceneObject();
-    Engine::InterfaceImage* face = nullptr;
-    item.button = &FaceButton(kit, buttonObject, Theme::Primary, face);
-    item.buttonImage = face;
+    Engine::Button& button =
+        kit.Haptic(kit.CaptionButton("Button", row, 362, 52, 124, 58, Theme::Primary, "Start", Theme::Body));
+    item.button = &button;
+    item.buttonImage = button.GetSceneObject().GetComponent<Engine::InterfaceImage>();
     item.disabledButtonSprite = Engine::SpriteRegistry::Shared().Find(Look::DisabledButton);
-    auto& caption = kit.Fill("Caption", buttonObject);
-    caption.SetOffsetMin({0, 5});
-    item.buttonTextField = &kit.Label(caption.GetSceneObject(), "Start", Theme::Body, Theme::OnAccent, true,
-                                      Engine::HorizontalAlignment::Center);
+    item.buttonTextField = button.GetSceneObject().Find("Caption")->GetComponent<Engine::RichTextLabel>();
     return item;
 }
 
 BusinessScreen& BuildList(const SceneKit& kit, Engine::SceneObject& screens, const WorkScreensScene::Context& context) {
     Engine::SceneObject& object = kit.Fill("BusinessScreen", screens).GetSceneObject();
     auto& screen = object.AddComponent<BusinessScreen>();
-    Engine::SceneObject& viewport =
-        kit.Box("List", object, 12, TabRowHeight + 2, 516, AreaHeight - TabRowHeight - 4).GetSceneObject();
-    viewport.AddComponent<Engine::InterfaceImage>().SetColor(Engine::Color::Clear());
-    viewport.AddComponent<Engine::Mask>().SetShowMaskGraphic(false);
-    auto& content = kit.Box("Content", viewport, 0, 0, 516, 0);
-    content.SetAnchors({0, 1}, {1, 1});
-    content.SetSizeDelta({0, 0});
-    auto& group = content.GetSceneObject().AddComponent<Engine::VerticalLayoutGroup>();
-    group.SetSpacing(4);
-    group.SetPadding({4, 4, 6, 12});
-    group.Settings().childForceExpandHeight = false;
-    content.GetSceneObject().AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(Engine::FitMode::PreferredSize);
-    auto& scroll = viewport.AddComponent<Engine::ScrollView>();
-    scroll.SetContent(&content);
-    scroll.SetHorizontal(false);
-    screen.scrollView = &scroll;
-    BusinessItem& row = BuildRow(kit, content.GetSceneObject());
+    const ScrollListScene::Parts list =
+        ScrollListScene::Build(kit, object, 12, TabRowHeight + 2, 516, AreaHeight - TabRowHeight - 4);
+    screen.scrollView = list.scrollView;
+    BusinessItem& row = BuildRow(kit, *list.content);
     row.statusWarnings = context.statusWarnings;
     screen.businessItemsPool.SetInstanceTemplate(&row);
 
@@ -150,23 +104,13 @@ struct PurchaseLook {
 Engine::Button& Purchase(const SceneKit& kit, Engine::SceneObject& parent, const PurchaseLook& look,
                          Engine::RichTextLabel*& price) {
     Engine::SceneObject& object = kit.Box(look.name, parent, look.x, 0, 162, 118).GetSceneObject();
-    Engine::InterfaceImage* face = nullptr;
-    Engine::Button& button = FaceButton(kit, object, look.color, face);
+    Engine::Button& button = kit.FaceButton(object, kit.Image(object, Theme::Button, look.color, true));
     kit.Icon("Icon", object, 14, 12, 34, look.icon);
     kit.Label(kit.Box("Caption", object, 54, 10, 102, 38).GetSceneObject(), look.caption, Theme::Body, Theme::OnAccent,
               true);
     price = &kit.Label(kit.Box("Price", object, 6, 52, 150, 54).GetSceneObject(), "", Theme::Caption, Theme::OnAccent,
                        true, Engine::HorizontalAlignment::Center);
     return button;
-}
-
-// A pill beside the tap ring, showing what a tap costs or gains.
-Engine::RichTextLabel& TapChip(const SceneKit& kit, Engine::SceneObject& parent, const char* name, float x, float y,
-                               Engine::Color tint) {
-    Engine::SceneObject& chip = kit.Box(name, parent, x, y, 108, 44).GetSceneObject();
-    kit.Image(chip, Theme::Pill, tint.WithAlpha(0.2f));
-    return kit.Label(kit.Fill("Text", chip).GetSceneObject(), "", Theme::Body, Theme::Ink, true,
-                     Engine::HorizontalAlignment::Center);
 }
 
 BusinessManageScreen& BuildManage(const SceneKit& kit, Engine::SceneObject& screens,
@@ -178,16 +122,14 @@ BusinessManageScreen& BuildManage(const SceneKit& kit, Engine::SceneObject& scre
 
     Engine::SceneObject& header = kit.Box("Header", object, 12, TabRowHeight + 2, 516, 56).GetSceneObject();
     screen.closeButton = &kit.IconButton("Close", header, 4, 4, Theme::MinTouch, Look::Back, Theme::Surface);
-    screen.screenTitleTextField = &Text(kit, header, "Title", 64, 0, 388, 56, Theme::Title, Theme::Ink, true,
-                                        Engine::HorizontalAlignment::Center);
+    screen.screenTitleTextField = &kit.Text("Title", header, 64, 0, 388, 56, "", Theme::Title, Theme::Ink, true,
+                                            Engine::HorizontalAlignment::Center);
 
     Engine::SceneObject& card = kit.Box("Card", object, 12, TabRowHeight + 62, 516, 170).GetSceneObject();
     kit.Panel(card);
-    Engine::SceneObject& badge = kit.Box("IconBack", card, 20, 16, 80, 80).GetSceneObject();
-    kit.Image(badge, Theme::Circle, Theme::Secondary.WithAlpha(0.16f));
-    screen.businessIconImage = &kit.Image(kit.Fill("Icon", badge, 14).GetSceneObject(), Look::Store);
-    screen.businessNameTextField = &Text(kit, card, "Name", 116, 16, 380, 34, Theme::Heading, Theme::Ink, true);
-    screen.earningValueTextField = &Text(kit, card, "Earning", 116, 52, 380, 36, Theme::Title, Theme::Money, true);
+    screen.businessIconImage = &kit.IconBadge(card, 20, 16, 80, 14, Theme::Secondary.WithAlpha(0.16f), Look::Store);
+    screen.businessNameTextField = &kit.Text("Name", card, 116, 16, 380, 34, "", Theme::Heading, Theme::Ink, true);
+    screen.earningValueTextField = &kit.Text("Earning", card, 116, 52, 380, 36, "", Theme::Title, Theme::Money, true);
     screen.ownedLocationsValueTextField = &Tile(kit, card, "Locations", "Locations", 20, 112);
     screen.employeesValueTextField = &Tile(kit, card, "Employees", "Employees", 138, 112);
     screen.businessPointsValueTextField = &Tile(kit, card, "Points", "Business points", 256, 112);
@@ -207,8 +149,11 @@ BusinessManageScreen& BuildManage(const SceneKit& kit, Engine::SceneObject& scre
     screen.disabledButtonSprite = Engine::SpriteRegistry::Shared().Find(Look::DisabledButton);
 
     const float centreY = TabRowHeight + 466;
-    screen.energyCostTextField = &TapChip(kit, object, "EnergyCost", 20, centreY - 22, Theme::Energy);
-    screen.businessPointsGainTextField = &TapChip(kit, object, "PointsGain", 412, centreY - 22, Theme::Accent);
+    // Pills beside the tap button, showing what a tap costs and gains.
+    screen.energyCostTextField =
+        &kit.Chip("EnergyCost", object, 20, centreY - 22, 108, 44, Theme::Energy.WithAlpha(0.2f), Theme::Body);
+    screen.businessPointsGainTextField =
+        &kit.Chip("PointsGain", object, 412, centreY - 22, 108, 44, Theme::Accent.WithAlpha(0.2f), Theme::Body);
     // A straight bar under the button: the tap's progress, filled from the left.
     Engine::SceneObject& bar = kit.Box("Progress", object, 120, centreY + 108, 300, 18).GetSceneObject();
     kit.Image(bar, Theme::Bar, Theme::Track);
@@ -219,10 +164,7 @@ BusinessManageScreen& BuildManage(const SceneKit& kit, Engine::SceneObject& scre
     screen.progressFill = &fill;
 
     Engine::SceneObject& tap = kit.Centered("TapButton", object, 270, centreY, 184, 184).GetSceneObject();
-    auto& tapFace = kit.Image(tap, Theme::Circle, Theme::Accent, true);
-    auto& tapButton = tap.AddComponent<Engine::Button>();
-    tapButton.SetTargetGraphic(&tapFace);
-    tap.AddComponent<RegularButtonHaptic>();
+    auto& tapButton = kit.FaceButton(tap, kit.Image(tap, Theme::Circle, Theme::Accent, true));
     kit.Image(kit.Box("Icon", tap, 54, 32, 76, 76).GetSceneObject(), Look::Tap);
     kit.Label(kit.Box("Caption", tap, 0, 114, 184, 36).GetSceneObject(), "TAP", Theme::Title, Theme::OnAccent, true,
               Engine::HorizontalAlignment::Center);

@@ -3,25 +3,20 @@
 #include "engine/render/SpriteRegistry.hpp"
 #include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneObject.hpp"
-#include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/InterfaceImage.hpp"
 #include "engine/ui/InterfaceRect.hpp"
-#include "engine/ui/LayoutElement.hpp"
-#include "engine/ui/LinearLayoutGroup.hpp"
-#include "engine/ui/Mask.hpp"
 #include "engine/ui/RichTextLabel.hpp"
-#include "engine/ui/ScrollView.hpp"
 #include "game/casino/CasinoBetScreen.hpp"
 #include "game/casino/CasinoBlackJackScreen.hpp"
 #include "game/casino/CasinoCard.hpp"
 #include "game/scene/SceneKit.hpp"
+#include "game/scene/ScrollListScene.hpp"
 #include "game/scene/Theme.hpp"
 #include "game/ui/CasinoBlackJackResultPopup.hpp"
 #include "game/ui/CasinoScreen.hpp"
 #include "game/ui/HideableTabsSwitcher.hpp"
 #include "game/ui/MainUI.hpp"
 #include "game/ui/PopupsStack.hpp"
-#include "game/ui/RegularButtonHaptic.hpp"
 #include "game/ui/ScreenSwitching.hpp"
 #include "game/ui/ScreensButtonsSwitcher.hpp"
 #include "game/ui/SharesAmountButton.hpp"
@@ -43,44 +38,19 @@ constexpr float ScreenWidth = 540.0f;
 constexpr float TabRowHeight = 60.0f;
 constexpr float RowHeight = 116.0f;
 
-Engine::Button& Haptic(Engine::Button& button) {
-    button.GetSceneObject().AddComponent<RegularButtonHaptic>();
-    return button;
-}
-
-Engine::RichTextLabel& Text(const SceneKit& kit, Engine::SceneObject& parent, const char* name, float x, float y,
-                            float width, float height, std::string_view text, float size, Engine::Color color,
-                            bool bold = false,
-                            Engine::HorizontalAlignment alignment = Engine::HorizontalAlignment::Left) {
-    return kit.Label(kit.Box(name, parent, x, y, width, height).GetSceneObject(), text, size, color, bold, alignment);
-}
-
 // --- the game list ---
 
 CasinoGameItem& BuildGameRow(const SceneKit& kit, Engine::SceneObject& content) {
-    Engine::SceneObject& row = kit.Box("GameRow", content, 0, 0, 500, RowHeight).GetSceneObject();
-    auto& element = row.AddComponent<Engine::LayoutElement>();
-    element.SetMinHeight(RowHeight);
-    element.SetPreferredHeight(RowHeight);
-    kit.Panel(row);
+    Engine::SceneObject& row = kit.ListRow("GameRow", content, RowHeight);
     auto& item = row.AddComponent<CasinoGameItem>();
+    item.icon = &kit.IconBadge(row, 18, 20, 72, 12, CasinoTheme::Felt.WithAlpha(0.14f), CasinoIcons::Joker);
+    item.titleText = &kit.Text("Title", row, 104, 24, 240, 64, "", Theme::Title, Theme::Ink, true);
 
-    Engine::SceneObject& badge = kit.Box("IconBack", row, 18, 20, 72, 72).GetSceneObject();
-    kit.Image(badge, Theme::Circle, CasinoTheme::Felt.WithAlpha(0.14f));
-    item.icon = &kit.Image(kit.Fill("Icon", badge, 12).GetSceneObject(), CasinoIcons::Joker);
-    item.titleText = &Text(kit, row, "Title", 104, 24, 240, 64, "", Theme::Title, Theme::Ink, true);
-
-    Engine::SceneObject& buttonObject = kit.Box("Play", row, 350, 28, 136, 58).GetSceneObject();
-    auto& face = kit.Image(buttonObject, Theme::Button, Theme::Primary, true);
-    auto& button = buttonObject.AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&face);
-    Haptic(button);
-    auto& caption = kit.Fill("Caption", buttonObject);
-    caption.SetOffsetMin({0, 5});
-    item.buttonText = &kit.Label(caption.GetSceneObject(), CasinoGameItem::PlayText, Theme::Body - 2, Theme::OnAccent,
-                                 true, Engine::HorizontalAlignment::Center);
+    Engine::Button& button = kit.Haptic(
+        kit.CaptionButton("Play", row, 350, 28, 136, 58, Theme::Primary, CasinoGameItem::PlayText, Theme::Body - 2));
+    item.buttonText = button.GetSceneObject().Find("Caption")->GetComponent<Engine::RichTextLabel>();
     item.playButton = &button;
-    item.buttonImage = &face;
+    item.buttonImage = button.GetSceneObject().GetComponent<Engine::InterfaceImage>();
     item.playButtonColor = Theme::Primary;
     item.comingSoonButtonColor = Theme::InkSoft;
     return item;
@@ -93,27 +63,15 @@ Engine::SceneObject& BuildGameSelection(const SceneKit& kit, CasinoScreen& scree
     kit.Image(banner, Theme::Plain, CasinoTheme::Felt);
     kit.Image(kit.Fill("Line", banner, 6).GetSceneObject(), Theme::ButtonOutline, CasinoTheme::FeltLine);
     kit.Icon("Icon", banner, 26, 22, 72, CasinoIcons::SlotMachine);
-    Text(kit, banner, "Title", 116, 22, 360, 42, "Casino", Theme::Display, CasinoTheme::FeltInk, true);
-    Text(kit, banner, "Subtitle", 116, 64, 380, 30, "Feeling lucky? Pick a game.", Theme::Body,
-         CasinoTheme::FeltInk.WithAlpha(0.8f));
+    kit.Text("Title", banner, 116, 22, 360, 42, "Casino", Theme::Display, CasinoTheme::FeltInk, true);
+    kit.Text("Subtitle", banner, 116, 64, 380, 30, "Feeling lucky? Pick a game.", Theme::Body,
+             CasinoTheme::FeltInk.WithAlpha(0.8f));
 
     const float listTop = TabRowHeight + 136;
-    Engine::SceneObject& viewport = kit.Box("List", page, 12, listTop, 516, 684 - listTop - 8).GetSceneObject();
-    viewport.AddComponent<Engine::InterfaceImage>().SetColor(Engine::Color::Clear());
-    viewport.AddComponent<Engine::Mask>().SetShowMaskGraphic(false);
-    auto& content = kit.Box("Content", viewport, 0, 0, 516, 0);
-    content.SetAnchors({0, 1}, {1, 1});
-    content.SetSizeDelta({0, 0});
-    auto& group = content.GetSceneObject().AddComponent<Engine::VerticalLayoutGroup>();
-    group.SetSpacing(4);
-    group.SetPadding({4, 4, 2, 12});
-    group.Settings().childForceExpandHeight = false;
-    content.GetSceneObject().AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(Engine::FitMode::PreferredSize);
-    auto& scroll = viewport.AddComponent<Engine::ScrollView>();
-    scroll.SetContent(&content);
-    scroll.SetHorizontal(false);
-    screen.scrollView = &scroll;
-    screen.casinoGamesItemsPool.SetInstanceTemplate(&BuildGameRow(kit, content.GetSceneObject()));
+    const ScrollListScene::Parts list =
+        ScrollListScene::Build(kit, page, 12, listTop, 516, 684 - listTop - 8, {4, {4, 4, 2, 12}});
+    screen.scrollView = list.scrollView;
+    screen.casinoGamesItemsPool.SetInstanceTemplate(&BuildGameRow(kit, *list.content));
     return page;
 }
 
@@ -121,10 +79,7 @@ Engine::SceneObject& BuildGameSelection(const SceneKit& kit, CasinoScreen& scree
 
 SharesAmountButton& BuildAmountButton(const SceneKit& kit, Engine::SceneObject& row, int index, float x) {
     Engine::SceneObject& object = kit.Box("Amount" + std::to_string(index), row, x, 0, 88, 60).GetSceneObject();
-    auto& face = kit.Image(object, Theme::Plain, Theme::SurfaceSunken, true);
-    auto& button = object.AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&face);
-    Haptic(button);
+    auto& button = kit.FaceButton(object, kit.Image(object, Theme::Plain, Theme::SurfaceSunken, true));
     auto& amount = object.AddComponent<SharesAmountButton>();
     amount.button = &button;
     Engine::SceneObject& selected = kit.Fill("Selected", object).GetSceneObject();
@@ -142,14 +97,12 @@ CasinoBetScreen& BuildBetScreen(const SceneKit& kit, CasinoScreen& casino, const
     Engine::SceneObject& panel = kit.Box("Panel", page, 12, TabRowHeight + 8, 516, 600).GetSceneObject();
     kit.Panel(panel);
     constexpr float inner = 460.0f;
-    Engine::SceneObject& badge = kit.Box("IconBack", panel, 28, 26, 76, 76).GetSceneObject();
-    kit.Image(badge, Theme::Circle, CasinoTheme::Felt.WithAlpha(0.14f));
-    kit.Image(kit.Fill("Icon", badge, 12).GetSceneObject(), CasinoIcons::Joker);
-    screen.gameNameText = &Text(kit, panel, "GameName", 120, 26, 360, 42, "BlackJack", Theme::Title, Theme::Ink, true);
-    Text(kit, panel, "Hint", 120, 66, 360, 30, "Beat the dealer without going over 21", Theme::Caption + 1,
-         Theme::InkSoft);
+    kit.IconBadge(panel, 28, 26, 76, 12, CasinoTheme::Felt.WithAlpha(0.14f), CasinoIcons::Joker);
+    screen.gameNameText = &kit.Text("GameName", panel, 120, 26, 360, 42, "BlackJack", Theme::Title, Theme::Ink, true);
+    kit.Text("Hint", panel, 120, 66, 360, 30, "Beat the dealer without going over 21", Theme::Caption + 1,
+             Theme::InkSoft);
 
-    Text(kit, panel, "StakeCaption", 28, 126, inner, 28, "CHOOSE YOUR STAKE", Theme::Caption, Theme::InkSoft, true);
+    kit.Text("StakeCaption", panel, 28, 126, inner, 28, "CHOOSE YOUR STAKE", Theme::Caption, Theme::InkSoft, true);
     Engine::SceneObject& row = kit.Box("Amounts", panel, 28, 158, inner, 60).GetSceneObject();
     for (int i = 0; i < 5; ++i) {
         screen.betAmountButtons.emplace_back(&BuildAmountButton(kit, row, i, static_cast<float>(i) * 93.0f));
@@ -158,21 +111,18 @@ CasinoBetScreen& BuildBetScreen(const SceneKit& kit, CasinoScreen& casino, const
     Engine::SceneObject& total = kit.Box("Total", panel, 28, 244, inner, 128).GetSceneObject();
     kit.Image(total, Theme::Plain, CasinoTheme::Felt);
     kit.Image(kit.Fill("Line", total, 6).GetSceneObject(), Theme::ButtonOutline, CasinoTheme::FeltLine);
-    Text(kit, total, "Caption", 0, 18, inner, 28, "YOUR BET", Theme::Caption, CasinoTheme::FeltInk.WithAlpha(0.8f),
-         true, Engine::HorizontalAlignment::Center);
-    screen.totalBetValueText = &Text(kit, total, "Value", 0, 46, inner, 60, "$0", Theme::Display + 6, CasinoTheme::Gold,
-                                     true, Engine::HorizontalAlignment::Center);
+    kit.Text("Caption", total, 0, 18, inner, 28, "YOUR BET", Theme::Caption, CasinoTheme::FeltInk.WithAlpha(0.8f), true,
+             Engine::HorizontalAlignment::Center);
+    screen.totalBetValueText = &kit.Text("Value", total, 0, 46, inner, 60, "$0", Theme::Display + 6, CasinoTheme::Gold,
+                                         true, Engine::HorizontalAlignment::Center);
 
     auto& rules =
-        Text(kit, panel, "Rules", 28, 392, inner, 64, "A win pays your stake, a loss takes it, a draw changes nothing.",
-             Theme::Body - 1, Theme::InkSoft, false, Engine::HorizontalAlignment::Center);
+        kit.Text("Rules", panel, 28, 392, inner, 64, "A win pays your stake, a loss takes it, a draw changes nothing.",
+                 Theme::Body - 1, Theme::InkSoft, false, Engine::HorizontalAlignment::Center);
     rules.SetWrapping(true);
 
-    auto& deal = kit.CaptionButton("Deal", panel, 28, 484, inner, 76, Theme::Primary, "Deal");
-    if (auto* caption = deal.GetSceneObject().Find("Caption")) {
-        caption->GetComponent<Engine::RichTextLabel>()->SetFontSize(Theme::Title);
-    }
-    screen.dealButton = &Haptic(deal);
+    screen.dealButton =
+        &kit.Haptic(kit.CaptionButton("Deal", panel, 28, 484, inner, 76, Theme::Primary, "Deal", Theme::Title));
 
     // Over the page while the number pad is open; a tap on it closes the pad.
     Engine::SceneObject& block = kit.Fill("InputBlock", page).GetSceneObject();
@@ -199,9 +149,9 @@ CasinoCard& BuildCardTemplate(const SceneKit& kit, Engine::SceneObject& page, co
     kit.Image(kit.Fill("Shadow", object, -2).GetSceneObject(), Theme::Plain, CasinoTheme::FeltShade);
     kit.Image(kit.Fill("Face", object).GetSceneObject(), Theme::Plain, CasinoTheme::CardFace);
     kit.Image(kit.Fill("Edge", object).GetSceneObject(), Theme::ButtonOutline, Theme::Track);
-    card.upperValueText = &Text(kit, object, "Upper", 8, 4, 44, 34, "", Theme::Title, CasinoTheme::CardBlack, true);
-    card.lowerValueText = &Text(kit, object, "Lower", w - 52, h - 38, 44, 34, "", Theme::Title, CasinoTheme::CardBlack,
-                                true, Engine::HorizontalAlignment::Right);
+    card.upperValueText = &kit.Text("Upper", object, 8, 4, 44, 34, "", Theme::Title, CasinoTheme::CardBlack, true);
+    card.lowerValueText = &kit.Text("Lower", object, w - 52, h - 38, 44, 34, "", Theme::Title, CasinoTheme::CardBlack,
+                                    true, Engine::HorizontalAlignment::Right);
     card.symbolImage = &kit.Image(kit.Centered("Symbol", object, w * 0.5f, h * 0.5f + 2, 50, 50).GetSceneObject(),
                                   CasinoIcons::Spades);
     Engine::SceneObject& reverse = kit.Fill("Reverse", object).GetSceneObject();
@@ -223,7 +173,7 @@ CasinoCard& BuildCardTemplate(const SceneKit& kit, Engine::SceneObject& page, co
 Engine::RichTextLabel& HandHeader(const SceneKit& kit, Engine::SceneObject& page, const char* name, const char* caption,
                                   float y) {
     Engine::SceneObject& header = kit.Box(name, page, 26, y, 240, 40).GetSceneObject();
-    Text(kit, header, "Caption", 0, 0, 100, 40, caption, Theme::Body, CasinoTheme::FeltInk, true);
+    kit.Text("Caption", header, 0, 0, 100, 40, caption, Theme::Body, CasinoTheme::FeltInk, true);
     Engine::SceneObject& pill = kit.Box("Score", header, 104, 2, 96, 36).GetSceneObject();
     kit.Image(pill, Theme::Pill, CasinoTheme::FeltShade);
     return kit.Label(kit.Fill("Value", pill).GetSceneObject(), "", Theme::Heading, CasinoTheme::FeltInk, true,
@@ -232,11 +182,7 @@ Engine::RichTextLabel& HandHeader(const SceneKit& kit, Engine::SceneObject& page
 
 Engine::Button& TableButton(const SceneKit& kit, Engine::SceneObject& page, const char* name, float x,
                             Engine::Color color, const char* caption) {
-    auto& button = kit.CaptionButton(name, page, x, 566, 246, 72, color, caption);
-    if (auto* label = button.GetSceneObject().Find("Caption")) {
-        label->GetComponent<Engine::RichTextLabel>()->SetFontSize(Theme::Title);
-    }
-    return Haptic(button);
+    return kit.Haptic(kit.CaptionButton(name, page, x, 566, 246, 72, color, caption, Theme::Title));
 }
 
 CasinoBlackJackScreen& BuildTable(const SceneKit& kit, CasinoScreen& casino) {
@@ -250,15 +196,15 @@ CasinoBlackJackScreen& BuildTable(const SceneKit& kit, CasinoScreen& casino) {
     screen.dealerHandValueText = &HandHeader(kit, page, "DealerHeader", "Dealer", 26);
     const float firstCard = 24.0f + CasinoTheme::CardWidth * 0.5f;
     screen.dealerCardsPool.SetInstanceTemplate(&BuildCardTemplate(kit, page, "DealerCard", firstCard, 208));
-    Text(kit, page, "HouseRule", 0, 216, ScreenWidth, 24, "DEALER STANDS ON ALL 17s", Theme::Small,
-         CasinoTheme::FeltLine, true, Engine::HorizontalAlignment::Center);
+    kit.Text("HouseRule", page, 0, 216, ScreenWidth, 24, "DEALER STANDS ON ALL 17s", Theme::Small,
+             CasinoTheme::FeltLine, true, Engine::HorizontalAlignment::Center);
 
     Engine::SceneObject& bet = kit.Centered("Bet", page, 270, 270, 260, 52).GetSceneObject();
     kit.Image(bet, Theme::Pill, CasinoTheme::FeltShade);
     kit.Icon("Icon", bet, 16, 10, 32, CasinoIcons::MoneyBag);
-    Text(kit, bet, "Caption", 56, 0, 60, 52, "BET", Theme::Caption, CasinoTheme::FeltInk.WithAlpha(0.8f), true);
-    screen.betValueText = &Text(kit, bet, "Value", 100, 0, 140, 52, "", Theme::Heading + 2, CasinoTheme::Gold, true,
-                                Engine::HorizontalAlignment::Right);
+    kit.Text("Caption", bet, 56, 0, 60, 52, "BET", Theme::Caption, CasinoTheme::FeltInk.WithAlpha(0.8f), true);
+    screen.betValueText = &kit.Text("Value", bet, 100, 0, 140, 52, "", Theme::Heading + 2, CasinoTheme::Gold, true,
+                                    Engine::HorizontalAlignment::Right);
 
     screen.playerHandValueText = &HandHeader(kit, page, "PlayerHeader", "You", 306);
     screen.playerCardsPool.SetInstanceTemplate(&BuildCardTemplate(kit, page, "PlayerCard", firstCard, 494));
@@ -284,12 +230,12 @@ CasinoBlackJackResultPopup& BuildResultPopup(const SceneKit& kit, PopupsStack& s
     Engine::SceneObject& badge = kit.Centered("IconBack", panel, width * 0.5f, 80, 92, 92).GetSceneObject();
     kit.Image(badge, Theme::Circle, CasinoTheme::Felt.WithAlpha(0.14f));
     kit.Image(kit.Fill("Icon", badge, 16).GetSceneObject(), CasinoIcons::Joker);
-    popup.titleText = &Text(kit, panel, "Title", 0, 136, width, 48, "", Theme::Display, Theme::Ink, true,
-                            Engine::HorizontalAlignment::Center);
-    popup.moneyText = &Text(kit, panel, "Money", 0, 190, width, 60, "", Theme::Display + 8, Theme::Ink, true,
-                            Engine::HorizontalAlignment::Center);
-    popup.newRoundButton = &Haptic(kit.CaptionButton("NewRound", panel, 28, 282, width - 56, Theme::ButtonHeight + 4,
-                                                     Theme::Primary, "New round"));
+    popup.titleText = &kit.Text("Title", panel, 0, 136, width, 48, "", Theme::Display, Theme::Ink, true,
+                                Engine::HorizontalAlignment::Center);
+    popup.moneyText = &kit.Text("Money", panel, 0, 190, width, 60, "", Theme::Display + 8, Theme::Ink, true,
+                                Engine::HorizontalAlignment::Center);
+    popup.newRoundButton = &kit.Haptic(kit.CaptionButton("NewRound", panel, 28, 282, width - 56,
+                                                         Theme::ButtonHeight + 4, Theme::Primary, "New round"));
     popup.winTextColor = Theme::Money;
     popup.loseTextColor = Theme::Danger;
     popup.drawTextColor = Theme::InkSoft;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/scene/ScreensContext.hpp"
+
 namespace Engine {
 class SceneObject;
 }
@@ -18,10 +20,6 @@ class MainUI;
 class PopupsStack;
 class SceneKit;
 class ScreenSelectionButton;
-class ScreenSwitching;
-class ScreensButtonsSwitcher;
-class SlidingScreensGroup;
-class StatusWarnings;
 class TabButton;
 class TabSwitcher;
 
@@ -29,13 +27,9 @@ class TabSwitcher;
 // pages of the casino's own navigation, and the result popup on the popup stack.
 class CasinoScreensScene {
 public:
-    struct Context {
-        ScreensButtonsSwitcher* bottomBar = nullptr;
+    struct Context : ScreensContext {
         // The bottom-bar button the casino shares with the other work screens.
         ScreenSelectionButton* workButton = nullptr;
-        ScreenSwitching* screenSwitching = nullptr;
-        SlidingScreensGroup* slidingScreensGroup = nullptr;
-        StatusWarnings* statusWarnings = nullptr;
         HideableTabsSwitcher* workTabSwitcher = nullptr;
         TabSwitcher* tabSwitcher = nullptr;
         TabButton* casinoTab = nullptr;

@@ -11,12 +11,12 @@
 #include "engine/ui/RichTextLabel.hpp"
 #include "engine/ui/ScrollView.hpp"
 #include "game/scene/SceneKit.hpp"
+#include "game/scene/ScrollListScene.hpp"
 #include "game/scene/Theme.hpp"
 #include "game/ui/DebugUI.hpp"
 #include "game/ui/FPSCounter.hpp"
 #include "game/ui/MainOverlayTest.hpp"
 #include "game/ui/MainOverlayTopBar.hpp"
-#include "game/ui/RegularButtonHaptic.hpp"
 #include "utility/debugging/DebugObject.hpp"
 
 namespace Quelt {
@@ -33,20 +33,15 @@ constexpr float RestartTop = 960.0f - Theme::Margin - RestartHeight;
 constexpr float ListTop = ValuesTop + ValuesHeight + Theme::Gap;
 constexpr float ListHeight = RestartTop - Theme::Gap - ListTop;
 
-Engine::Button& HapticButton(Engine::Button& button) {
-    button.GetSceneObject().AddComponent<RegularButtonHaptic>();
-    return button;
-}
-
 void BuildHeader(const SceneKit& kit, Engine::SceneObject& panel, DebugUI& debugUI) {
     Engine::SceneObject& header = kit.Box("Header", panel, 0, 0, Width, HeaderHeight).GetSceneObject();
     kit.Icon("Icon", header, Theme::Margin + 4, 18, 44, ThemeIcons::Wrench);
     kit.Label(kit.Box("Title", header, 74, 0, 300, HeaderHeight).GetSceneObject(), "Debug", Theme::Title,
               Theme::DebugInk, true);
     const float closeSize = Theme::MinTouch + 8;
-    debugUI.closeButton = &HapticButton(kit.IconButton("Close", header, Width - Theme::Margin - closeSize,
-                                                       (HeaderHeight - closeSize) * 0.5f, closeSize, ThemeIcons::Close,
-                                                       Theme::DebugSurface));
+    debugUI.closeButton = &kit.Haptic(kit.IconButton("Close", header, Width - Theme::Margin - closeSize,
+                                                     (HeaderHeight - closeSize) * 0.5f, closeSize, ThemeIcons::Close,
+                                                     Theme::DebugSurface));
 }
 
 void BuildValues(const SceneKit& kit, Engine::SceneObject& panel, DebugUI& debugUI) {
@@ -60,36 +55,19 @@ void BuildValues(const SceneKit& kit, Engine::SceneObject& panel, DebugUI& debug
 
 // One row of the button list; a gap row (no action) is drawn as nothing at all.
 Engine::Button& BuildButtonRow(const SceneKit& kit, Engine::SceneObject& content) {
-    auto& button =
-        kit.CaptionButton("DebugButton", content, 0, 0, CardWidth - 8, Theme::DebugRowHeight, Theme::Secondary, "");
+    auto& button = kit.CaptionButton("DebugButton", content, 0, 0, CardWidth - 8, Theme::DebugRowHeight,
+                                     Theme::Secondary, "", Theme::Body);
     button.Looks().disabled = Engine::Color::Clear();
     auto& element = button.GetSceneObject().AddComponent<Engine::LayoutElement>();
     element.SetMinHeight(Theme::DebugRowHeight);
     element.SetPreferredHeight(Theme::DebugRowHeight);
-    if (auto* caption = button.GetSceneObject().GetComponentInChildren<Engine::RichTextLabel>(true)) {
-        caption->SetFontSize(Theme::Body);
-    }
-    HapticButton(button);
-    return button;
+    return kit.Haptic(button);
 }
 
 void BuildButtonList(const SceneKit& kit, Engine::SceneObject& panel, DebugUI& debugUI) {
-    Engine::SceneObject& viewport =
-        kit.Box("List", panel, Theme::Margin, ListTop, CardWidth, ListHeight).GetSceneObject();
-    viewport.AddComponent<Engine::InterfaceImage>().SetColor(Engine::Color::Clear());
-    viewport.AddComponent<Engine::Mask>().SetShowMaskGraphic(false);
-    auto& content = kit.Box("Content", viewport, 0, 0, CardWidth, 0);
-    content.SetAnchors({0, 1}, {1, 1});
-    content.SetSizeDelta({0, 0});
-    auto& group = content.GetSceneObject().AddComponent<Engine::VerticalLayoutGroup>();
-    group.SetSpacing(6);
-    group.SetPadding({4, 4, 2, 8});
-    group.Settings().childForceExpandHeight = false;
-    content.GetSceneObject().AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(Engine::FitMode::PreferredSize);
-    auto& scroll = viewport.AddComponent<Engine::ScrollView>();
-    scroll.SetContent(&content);
-    scroll.SetHorizontal(false);
-    debugUI.debugButtonsPool.SetInstanceTemplate(&BuildButtonRow(kit, content.GetSceneObject()));
+    const ScrollListScene::Parts list =
+        ScrollListScene::Build(kit, panel, Theme::Margin, ListTop, CardWidth, ListHeight, {6, {4, 4, 2, 8}});
+    debugUI.debugButtonsPool.SetInstanceTemplate(&BuildButtonRow(kit, *list.content));
 }
 
 DebugUI& BuildPanel(const SceneKit& kit, Engine::SceneObject& root) {
@@ -102,8 +80,8 @@ DebugUI& BuildPanel(const SceneKit& kit, Engine::SceneObject& root) {
     BuildValues(kit, panel, debugUI);
     BuildButtonList(kit, panel, debugUI);
     debugUI.restartSaveButton =
-        &HapticButton(kit.CaptionButton("RestartSave", panel, Theme::Margin, RestartTop, CardWidth, RestartHeight,
-                                        Theme::Danger, "<sprite name=\"IconRestart\"> Erase save and restart"));
+        &kit.Haptic(kit.CaptionButton("RestartSave", panel, Theme::Margin, RestartTop, CardWidth, RestartHeight,
+                                      Theme::Danger, "<sprite name=\"IconRestart\"> Erase save and restart"));
     return debugUI;
 }
 

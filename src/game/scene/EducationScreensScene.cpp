@@ -1,20 +1,16 @@
 #include "game/scene/EducationScreensScene.hpp"
 
-#include "engine/fx/ParticleSystem.hpp"
 #include "engine/render/SpriteRegistry.hpp"
 #include "engine/scene/SceneObject.hpp"
-#include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/InterfaceImage.hpp"
 #include "engine/ui/InterfaceRect.hpp"
-#include "engine/ui/LayoutElement.hpp"
-#include "engine/ui/LinearLayoutGroup.hpp"
-#include "engine/ui/Mask.hpp"
 #include "engine/ui/RichTextLabel.hpp"
-#include "engine/ui/ScrollView.hpp"
+#include "game/scene/LevelLockOverlayScene.hpp"
+#include "game/scene/RoundActionButtonScene.hpp"
 #include "game/scene/SceneKit.hpp"
+#include "game/scene/ScrollListScene.hpp"
 #include "game/scene/Theme.hpp"
 #include "game/ui/EducationScreen.hpp"
-#include "game/ui/RegularButtonHaptic.hpp"
 #include "game/ui/StudyScreen.hpp"
 
 namespace Quelt {
@@ -24,66 +20,30 @@ namespace {
 constexpr float ScreenHeight = 960 - Theme::TopBarHeight - Theme::BottomBarHeight;
 constexpr float HeaderHeight = 64.0f;
 
-Engine::RichTextLabel& Chip(const SceneKit& kit, Engine::SceneObject& parent, const char* name, float x,
-                            Engine::Color color) {
-    Engine::SceneObject& chip = kit.Box(name, parent, x, 0, 156, 44).GetSceneObject();
-    kit.Image(chip, Theme::Pill, color.WithAlpha(0.16f));
-    return kit.Label(kit.Fill("Text", chip).GetSceneObject(), "", Theme::Caption + 1, Theme::Ink, true,
-                     Engine::HorizontalAlignment::Center);
-}
-
-Engine::Button& RaisedButton(Engine::SceneObject& object, Engine::InterfaceImage& face) {
-    auto& button = object.AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&face);
-    object.AddComponent<RegularButtonHaptic>();
-    return button;
-}
-
 // The row button with its locked overlay on top: while locked, the overlay takes the touches.
 void BuildRowButton(const SceneKit& kit, Engine::SceneObject& row, EducationItem& item) {
-    Engine::SceneObject& buttonObject = kit.Box("Button", row, 350, 48, 138, 54).GetSceneObject();
-    auto& face = kit.Image(buttonObject, Theme::EducationApplyButton, Engine::Color::White(), true);
-    item.buttonImage = &face;
-    item.button = &RaisedButton(buttonObject, face);
+    Engine::Button& button = kit.Haptic(kit.CaptionButton("Button", row, 350, 48, 138, 54, Engine::Color::White(),
+                                                          "Apply", Theme::Body, Theme::EducationApplyButton));
+    Engine::SceneObject& buttonObject = button.GetSceneObject();
+    item.buttonImage = buttonObject.GetComponent<Engine::InterfaceImage>();
+    item.button = &button;
     Engine::SpriteRegistry& sprites = Engine::SpriteRegistry::Shared();
     item.buttonSelectedSprite = sprites.Find(Theme::EducationContinueButton);
     item.buttonCompletedSprite = sprites.Find(Theme::EducationCompletedButton);
-    auto& caption = kit.Fill("Caption", buttonObject);
-    caption.SetOffsetMin({0, 5});
-    item.buttonTextField = &kit.Label(caption.GetSceneObject(), "Apply", Theme::Body, Theme::OnAccent, true,
-                                      Engine::HorizontalAlignment::Center);
+    item.buttonTextField = buttonObject.Find("Caption")->GetComponent<Engine::RichTextLabel>();
 
-    // Over the button's whole face, down to its lip, so none of the face shows round it.
-    auto& lockedRect = kit.Fill("Locked", buttonObject);
-    lockedRect.SetOffsetMin({2, 5});
-    lockedRect.SetOffsetMax({-2, 0});
-    Engine::SceneObject& locked = lockedRect.GetSceneObject();
-    auto& lockedFace = kit.Image(locked, Theme::Plain, Theme::Track, true);
-    item.lockedOverlayButton = &RaisedButton(locked, lockedFace);
-    auto& level = kit.Fill("Level", locked);
-    level.SetOffsetMin({0, 10});
-    item.levelRequirementText =
-        &kit.Label(level.GetSceneObject(), "", Theme::Caption, Theme::Ink, true, Engine::HorizontalAlignment::Center);
-    // A thin bar of the level reached towards the required one; a level past it runs off the clipped end.
-    Engine::SceneObject& bar = kit.Box("LevelBar", locked, 16, 34, 102, 7).GetSceneObject();
-    kit.Image(bar, Theme::Bar, Theme::Ink.WithAlpha(0.12f));
-    bar.AddComponent<Engine::Mask>();
-    item.buttonLockedProgressFill = &kit.Image(kit.Fill("Fill", bar).GetSceneObject(), Theme::Bar, Theme::Accent);
-    item.buttonLockedOverlay = &locked;
+    const LevelLockOverlayScene::Parts locked = LevelLockOverlayScene::Build(kit, buttonObject, 138, true);
+    item.lockedOverlayButton = &kit.FaceButton(*locked.overlay, *locked.face);
+    item.levelRequirementText = locked.levelText;
+    item.buttonLockedProgressFill = locked.levelFill;
+    item.buttonLockedOverlay = locked.overlay;
 }
 
 EducationItem& BuildEducationRow(const SceneKit& kit, Engine::SceneObject& content) {
     constexpr float height = Theme::EducationRowHeight;
-    Engine::SceneObject& row = kit.Box("EducationRow", content, 0, 0, 500, height).GetSceneObject();
-    auto& element = row.AddComponent<Engine::LayoutElement>();
-    element.SetMinHeight(height);
-    element.SetPreferredHeight(height);
-    kit.Panel(row);
+    Engine::SceneObject& row = kit.ListRow("EducationRow", content, height);
     auto& item = row.AddComponent<EducationItem>();
-
-    Engine::SceneObject& badge = kit.Box("IconBack", row, 18, 20, 72, 72).GetSceneObject();
-    kit.Image(badge, Theme::Circle, Theme::Secondary.WithAlpha(0.16f));
-    item.icon = &kit.Image(kit.Fill("Icon", badge, 14).GetSceneObject(), ThemeIcons::School);
+    item.icon = &kit.IconBadge(row, 18, 20, 72, 14, Theme::Secondary.WithAlpha(0.16f), ThemeIcons::School);
     item.nameTextField =
         &kit.Label(kit.Box("Name", row, 104, 12, 244, 30).GetSceneObject(), "", Theme::Heading, Theme::Ink, true);
     item.degreeTextField = &kit.Label(kit.Box("Degree", row, 104, 42, 244, 24).GetSceneObject(), "", Theme::Caption,
@@ -106,23 +66,10 @@ EducationScreen& BuildEducationScreen(const SceneKit& kit, Engine::SceneObject& 
     kit.Label(kit.Box("Subtitle", header, 70, 32, 430, 22).GetSceneObject(), "Earn degrees to open better jobs",
               Theme::Caption, Theme::InkSoft);
 
-    Engine::SceneObject& viewport =
-        kit.Box("List", object, 12, HeaderHeight, 516, ScreenHeight - HeaderHeight - 4).GetSceneObject();
-    viewport.AddComponent<Engine::InterfaceImage>().SetColor(Engine::Color::Clear());
-    viewport.AddComponent<Engine::Mask>().SetShowMaskGraphic(false);
-    auto& content = kit.Box("Content", viewport, 0, 0, 516, 0);
-    content.SetAnchors({0, 1}, {1, 1});
-    content.SetSizeDelta({0, 0});
-    auto& group = content.GetSceneObject().AddComponent<Engine::VerticalLayoutGroup>();
-    group.SetSpacing(4);
-    group.SetPadding({4, 4, 6, 12});
-    group.Settings().childForceExpandHeight = false;
-    content.GetSceneObject().AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(Engine::FitMode::PreferredSize);
-    auto& scroll = viewport.AddComponent<Engine::ScrollView>();
-    scroll.SetContent(&content);
-    scroll.SetHorizontal(false);
-    screen.scrollView = &scroll;
-    screen.educationItemsPool.SetInstanceTemplate(&BuildEducationRow(kit, content.GetSceneObject()));
+    const ScrollListScene::Parts list =
+        ScrollListScene::Build(kit, object, 12, HeaderHeight, 516, ScreenHeight - HeaderHeight - 4);
+    screen.scrollView = list.scrollView;
+    screen.educationItemsPool.SetInstanceTemplate(&BuildEducationRow(kit, *list.content));
 
     screen.mainScreensButtonsSwitcher = context.bottomBar;
     screen.screenSwitching = context.screenSwitching;
@@ -133,12 +80,8 @@ EducationScreen& BuildEducationScreen(const SceneKit& kit, Engine::SceneObject& 
 void BuildDegreeCard(const SceneKit& kit, Engine::SceneObject& object, StudyScreen& screen) {
     Engine::SceneObject& card = kit.Box("DegreeCard", object, 12, 8, 516, 168).GetSceneObject();
     kit.Panel(card);
-    screen.closeButton = &kit.IconButton("Close", card, 452, 14, 50, ThemeIcons::Close, Theme::SurfaceSunken);
-    card.Find("Close")->AddComponent<RegularButtonHaptic>();
-
-    Engine::SceneObject& badge = kit.Box("IconBack", card, 20, 22, 96, 96).GetSceneObject();
-    kit.Image(badge, Theme::Circle, Theme::Secondary.WithAlpha(0.16f));
-    screen.educationIcon = &kit.Image(kit.Fill("Icon", badge, 18).GetSceneObject(), ThemeIcons::School);
+    screen.closeButton = &kit.CloseButton(card, 516);
+    screen.educationIcon = &kit.IconBadge(card, 20, 22, 96, 18, Theme::Secondary.WithAlpha(0.16f), ThemeIcons::School);
     screen.educationNameTextField =
         &kit.Label(kit.Box("Name", card, 132, 20, 310, 36).GetSceneObject(), "", Theme::Title, Theme::Ink, true);
     screen.currentDegreeTextField = &kit.Label(kit.Box("CurrentDegree", card, 132, 60, 164, 26).GetSceneObject(), "",
@@ -163,41 +106,6 @@ void BuildDegreeCard(const SceneKit& kit, Engine::SceneObject& object, StudyScre
               Theme::Small, Theme::InkSoft);
 }
 
-void BuildTapButton(const SceneKit& kit, Engine::SceneObject& object, StudyScreen& screen, float centreY) {
-    Engine::SceneObject& ring =
-        kit.Centered("Progress", object, 270, centreY, Theme::ActionRingSize, Theme::ActionRingSize).GetSceneObject();
-    kit.Image(ring, Theme::Ring, Theme::Track);
-    auto& fill = kit.Image(kit.Fill("Fill", ring).GetSceneObject(), Theme::Ring, Theme::Secondary);
-    fill.SetType(Engine::ImageType::Filled);
-    fill.SetFillMethod(Engine::FillMethod::Radial360);
-    fill.SetFillAmount(0.0f);
-    screen.progressFill = &fill;
-
-    Engine::SceneObject& tap =
-        kit.Centered("TapButton", object, 270, centreY, Theme::ActionButtonSize, Theme::ActionButtonSize)
-            .GetSceneObject();
-    auto& face = kit.Image(tap, Theme::Circle, Theme::Secondary, true);
-    screen.tapButton = &RaisedButton(tap, face);
-    kit.Image(kit.Box("Icon", tap, 60, 38, 100, 100).GetSceneObject(), ThemeIcons::Books);
-    kit.Label(kit.Box("Caption", tap, 0, 142, 220, 40).GetSceneObject(), "STUDY", Theme::Title, Theme::OnAccent, true,
-              Engine::HorizontalAlignment::Center);
-
-    Engine::ParticleSettings sparks;
-    sparks.duration = 0.4f;
-    sparks.rateOverTime = 0.0f;
-    sparks.bursts = {{0.0f, 20}};
-    sparks.lifetime = {0.6f, 1.0f};
-    sparks.speed = {220.0f, 420.0f};
-    sparks.size = {22.0f, 30.0f};
-    sparks.gravity = 700.0f;
-    sparks.spread = 100.0f;
-    sparks.sprite = Engine::SpriteRegistry::Shared().Find("Education");
-    sparks.colorOverLifeEnd = Engine::Color::White().WithAlpha(0.0f);
-    sparks.playOnAwake = false;
-    Engine::SceneObject& burst = kit.Centered("StudyFinished", object, 270, centreY - 60, 10, 10).GetSceneObject();
-    screen.studyFinishedParticles = &burst.AddComponent<Engine::ParticleSystem>(sparks);
-}
-
 StudyScreen& BuildStudyScreen(const SceneKit& kit, Engine::SceneObject& screens,
                               const EducationScreensScene::Context& context) {
     Engine::SceneObject& object = kit.Fill("StudyScreen", screens).GetSceneObject();
@@ -205,10 +113,17 @@ StudyScreen& BuildStudyScreen(const SceneKit& kit, Engine::SceneObject& screens,
     BuildDegreeCard(kit, object, screen);
 
     Engine::SceneObject& costs = kit.Box("Costs", object, 24, 192, 492, 44).GetSceneObject();
-    screen.energyCostTextField = &Chip(kit, costs, "Energy", 0, Theme::Energy);
-    screen.moneyCostTextField = &Chip(kit, costs, "Money", 168, Theme::Primary);
-    screen.experienceGainTextField = &Chip(kit, costs, "Study", 336, Theme::Secondary);
-    BuildTapButton(kit, object, screen, 420);
+    const auto chip = [&](const char* name, float x, Engine::Color color) {
+        return &kit.Chip(name, costs, x, 0, 156, 44, color.WithAlpha(0.16f), Theme::Caption + 1);
+    };
+    screen.energyCostTextField = chip("Energy", 0, Theme::Energy);
+    screen.moneyCostTextField = chip("Money", 168, Theme::Primary);
+    screen.experienceGainTextField = chip("Study", 336, Theme::Secondary);
+    const RoundActionButtonScene::Parts action = RoundActionButtonScene::Build(
+        kit, object, 420, {Theme::Secondary, ThemeIcons::Books, "STUDY", "StudyFinished", "Education", 20});
+    screen.progressFill = action.progressFill;
+    screen.tapButton = action.button;
+    screen.studyFinishedParticles = action.burst;
 
     screen.mainScreensButtonsSwitcher = context.bottomBar;
     screen.screenSwitching = context.screenSwitching;

@@ -19,7 +19,6 @@
 #include "game/ui/EmojiSprites.hpp"
 #include "game/ui/FridgeScreen.hpp"
 #include "game/ui/HomeScreen.hpp"
-#include "game/ui/RegularButtonHaptic.hpp"
 #include "game/ui/TapHand.hpp"
 #include "game/ui/TasksListPopupScreen.hpp"
 
@@ -55,17 +54,12 @@ Engine::Button& Piece(const SceneKit& kit, Engine::SceneObject& content, const c
     const float width = HomeTheme::PieceWidth;
     Engine::SceneObject& object =
         kit.Box(name, content, centreX - width * 0.5f, PieceTop, width, HomeTheme::PieceHeight).GetSceneObject();
-    auto& face = kit.Panel(object, HomeTheme::Plate);
-    auto& button = object.AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&face);
-    object.AddComponent<RegularButtonHaptic>();
+    auto& button = kit.FaceButton(object, kit.Panel(object, HomeTheme::Plate));
     Emoji(kit, object, "Icon", (width - 124.0f) * 0.5f, 20, 124, emoji);
     kit.Label(kit.Box("Caption", object, 0, 148, width, 32).GetSceneObject(), caption, Theme::Heading, Theme::Ink, true,
               Engine::HorizontalAlignment::Center);
-    Engine::SceneObject& chip = kit.Box("Action", object, (width - 112.0f) * 0.5f, 184, 112, 30).GetSceneObject();
-    kit.Image(chip, Theme::Pill, Theme::Accent.WithAlpha(0.18f));
-    kit.Label(kit.Fill("Text", chip).GetSceneObject(), action, Theme::Caption, Theme::Ink, true,
-              Engine::HorizontalAlignment::Center);
+    kit.Chip("Action", object, (width - 112.0f) * 0.5f, 184, 112, 30, Theme::Accent.WithAlpha(0.18f), Theme::Caption,
+             action);
     return button;
 }
 
@@ -75,10 +69,7 @@ Engine::Button& BuyFurnitureButton(const SceneKit& kit, Engine::SceneObject& con
         kit.Box("BuyFurniture", content, centreX - width * 0.5f, PieceTop, width, HomeTheme::PieceHeight)
             .GetSceneObject();
     kit.Image(kit.Fill("Back", object, 6).GetSceneObject(), Theme::Plain, Theme::Surface.WithAlpha(0.55f));
-    auto& face = kit.Image(object, Theme::ButtonOutline, Theme::Accent, true);
-    auto& button = object.AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&face);
-    object.AddComponent<RegularButtonHaptic>();
+    auto& button = kit.FaceButton(object, kit.Image(object, Theme::ButtonOutline, Theme::Accent, true));
     Emoji(kit, object, "Icon", (width - 96.0f) * 0.5f, 34, 96, HomeTheme::BuyFurniture);
     auto& caption = kit.Label(kit.Box("Caption", object, 12, 140, width - 24, 64).GetSceneObject(), "Buy furniture",
                               Theme::Heading, Theme::Accent, true, Engine::HorizontalAlignment::Center);
@@ -165,16 +156,11 @@ void Overlay(const SceneKit& kit, Engine::SceneObject& object, HomeScreen& scree
               Theme::Heading, Theme::Ink, true);
 
     Engine::SceneObject& tasks = kit.Box("TasksButton", object, AreaWidth - 14 - 96, 14, 96, 96).GetSceneObject();
-    auto& face = kit.Panel(tasks);
-    auto& button = tasks.AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&face);
-    tasks.AddComponent<RegularButtonHaptic>();
+    auto& button = kit.FaceButton(tasks, kit.Panel(tasks));
     Emoji(kit, tasks, "Icon", 24, 12, 48, HomeTheme::Tasks);
     kit.Label(kit.Box("Caption", tasks, 0, 60, 96, 24).GetSceneObject(), "Tasks", Theme::Caption, Theme::Ink, true,
               Engine::HorizontalAlignment::Center);
-    auto& dot = kit.Centered("CheckOut", tasks, 84, 12, 24, 24);
-    kit.Image(dot.GetSceneObject(), Theme::Badge, Theme::Danger);
-    screen.tasksListCheckoutIcon = &dot.GetSceneObject().AddComponent<CheckOutIcon>();
+    screen.tasksListCheckoutIcon = &kit.CheckOutDot(tasks, 84, 12, 24);
     screen.tasksListButton = &button;
 
     Engine::SceneObject& hint = kit.Box("SwipeHint", object, 150, 634, 240, 36).GetSceneObject();
@@ -237,10 +223,8 @@ HomeScreensScene::Parts HomeScreensScene::Build(const SceneKit& kit, Engine::Sce
                                                 const Context& context) {
     Parts parts;
     parts.homeScreen = &BuildHomeScreen(kit, screens, context);
-    const HouseholdListsScene::Context lists{context.bottomBar, context.screenSwitching, context.statusWarnings,
-                                             context.actionPerformUI};
-    parts.fridgeScreen = &HouseholdListsScene::BuildFridge(kit, screens, lists);
-    parts.bookshelfScreen = &HouseholdListsScene::BuildBookshelf(kit, screens, lists);
+    parts.fridgeScreen = &HouseholdListsScene::BuildFridge(kit, screens, context);
+    parts.bookshelfScreen = &HouseholdListsScene::BuildBookshelf(kit, screens, context);
     parts.homeScreen->fridgeScreen = parts.fridgeScreen;
     parts.homeScreen->bookshelfScreen = parts.bookshelfScreen;
 

@@ -1,31 +1,24 @@
 #pragma once
 
+#include "game/scene/ScreensContext.hpp"
+
 namespace Engine {
 class SceneObject;
 }
 
 namespace Quelt {
 
-class ActionPerformUI;
 class BookshelfScreen;
 class FridgeScreen;
 class HomeScreen;
 class SceneKit;
-class ScreenSwitching;
-class ScreensButtonsSwitcher;
-class StatusWarnings;
 class TasksListPopupScreen;
 
 // The home screens: the scrolled flat with its furniture, the fridge and bookshelf lists, and the
 // tasks board that lies over the screens' area.
 class HomeScreensScene {
 public:
-    struct Context {
-        ScreensButtonsSwitcher* bottomBar = nullptr;
-        ScreenSwitching* screenSwitching = nullptr;
-        StatusWarnings* statusWarnings = nullptr;
-        ActionPerformUI* actionPerformUI = nullptr;
-    };
+    using Context = ScreensContext;
     struct Parts {
         HomeScreen* homeScreen = nullptr;
         FridgeScreen* fridgeScreen = nullptr;

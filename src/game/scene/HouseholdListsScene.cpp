@@ -2,20 +2,15 @@
 
 #include "engine/scene/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
-#include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/InterfaceImage.hpp"
 #include "engine/ui/InterfaceRect.hpp"
-#include "engine/ui/LayoutElement.hpp"
-#include "engine/ui/LinearLayoutGroup.hpp"
-#include "engine/ui/Mask.hpp"
 #include "engine/ui/RichTextLabel.hpp"
-#include "engine/ui/ScrollView.hpp"
 #include "game/scene/SceneKit.hpp"
+#include "game/scene/ScrollListScene.hpp"
 #include "game/scene/Theme.hpp"
 #include "game/ui/BookshelfScreen.hpp"
 #include "game/ui/EmojiSprites.hpp"
 #include "game/ui/FridgeScreen.hpp"
-#include "game/ui/RegularButtonHaptic.hpp"
 
 namespace Quelt {
 
@@ -35,11 +30,6 @@ Engine::InterfaceImage& EmojiImage(Engine::SceneObject& object, const char* emoj
     return image;
 }
 
-Engine::Button& Haptic(Engine::Button& button) {
-    button.GetSceneObject().AddComponent<RegularButtonHaptic>();
-    return button;
-}
-
 struct Header {
     Engine::Button* closeButton = nullptr;
     Engine::RichTextLabel* subtitle = nullptr;
@@ -57,38 +47,12 @@ Header BuildHeader(const SceneKit& kit, Engine::SceneObject& screen, const char*
     header.subtitle = &kit.Label(kit.Box("Subtitle", panel, 112, 58, 310, 32).GetSceneObject(), subtitle,
                                  Theme::Caption + 1, Theme::InkSoft);
     header.closeButton =
-        &Haptic(kit.IconButton("Close", panel, 516 - 20 - 60, 26, 60, ThemeIcons::Close, Theme::SurfaceSunken));
+        &kit.Haptic(kit.IconButton("Close", panel, 516 - 20 - 60, 26, 60, ThemeIcons::Close, Theme::SurfaceSunken));
     return header;
 }
 
-// A masked, vertically scrolled list whose rows stack by their layout elements.
-Engine::InterfaceRect& BuildList(const SceneKit& kit, Engine::SceneObject& screen, Engine::ScrollView*& scrollView) {
-    Engine::SceneObject& viewport =
-        kit.Box("List", screen, 12, ListTop, 516, AreaHeight - ListTop - 4).GetSceneObject();
-    viewport.AddComponent<Engine::InterfaceImage>().SetColor(Engine::Color::Clear());
-    viewport.AddComponent<Engine::Mask>().SetShowMaskGraphic(false);
-    auto& content = kit.Box("Content", viewport, 0, 0, 516, 0);
-    content.SetAnchors({0, 1}, {1, 1});
-    content.SetSizeDelta({0, 0});
-    auto& group = content.GetSceneObject().AddComponent<Engine::VerticalLayoutGroup>();
-    group.SetSpacing(6);
-    group.SetPadding({8, 8, 4, 12});
-    group.Settings().childForceExpandHeight = false;
-    content.GetSceneObject().AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(Engine::FitMode::PreferredSize);
-    auto& scroll = viewport.AddComponent<Engine::ScrollView>();
-    scroll.SetContent(&content);
-    scroll.SetHorizontal(false);
-    scrollView = &scroll;
-    return content;
-}
-
-Engine::SceneObject& ListRow(const SceneKit& kit, Engine::SceneObject& content, const char* name, float height) {
-    Engine::SceneObject& row = kit.Box(name, content, 0, 0, RowWidth, height).GetSceneObject();
-    auto& element = row.AddComponent<Engine::LayoutElement>();
-    element.SetMinHeight(height);
-    element.SetPreferredHeight(height);
-    kit.Panel(row);
-    return row;
+ScrollListScene::Parts BuildList(const SceneKit& kit, Engine::SceneObject& screen) {
+    return ScrollListScene::Build(kit, screen, 12, ListTop, 516, AreaHeight - ListTop - 4, {6, {8, 8, 4, 12}});
 }
 
 Engine::InterfaceImage& RowIcon(const SceneKit& kit, Engine::SceneObject& row, float y, Engine::Color back) {
@@ -111,7 +75,7 @@ Engine::SceneObject& EmptyState(const SceneKit& kit, Engine::SceneObject& screen
 }
 
 FridgeFoodItem& BuildFoodRow(const SceneKit& kit, Engine::SceneObject& content) {
-    Engine::SceneObject& row = ListRow(kit, content, "FoodRow", HomeTheme::ListRowHeight);
+    Engine::SceneObject& row = kit.ListRow("FoodRow", content, HomeTheme::ListRowHeight, RowWidth);
     auto& item = row.AddComponent<FridgeFoodItem>();
     item.icon = &RowIcon(kit, row, 20, Theme::Hunger.WithAlpha(0.16f));
     item.nameTextField =
@@ -120,7 +84,7 @@ FridgeFoodItem& BuildFoodRow(const SceneKit& kit, Engine::SceneObject& content) 
         &kit.Label(kit.Box("Description", row, 104, 44, 246, 28).GetSceneObject(), "", Theme::Caption, Theme::InkSoft);
     item.stockTextField =
         &kit.Label(kit.Box("Stock", row, 104, 74, 246, 26).GetSceneObject(), "", Theme::Caption, Theme::Ink, true);
-    Engine::Button& eat = Haptic(kit.CaptionButton("EatButton", row, 360, 26, 124, 60, Theme::Primary, "x1"));
+    Engine::Button& eat = kit.Haptic(kit.CaptionButton("EatButton", row, 360, 26, 124, 60, Theme::Primary, "x1"));
     item.buyButton = &eat;
     item.buttonTextField = eat.GetSceneObject().Find("Caption")->GetComponent<Engine::RichTextLabel>();
     return item;
@@ -128,7 +92,7 @@ FridgeFoodItem& BuildFoodRow(const SceneKit& kit, Engine::SceneObject& content) 
 
 BookItem& BuildBookRow(const SceneKit& kit, Engine::SceneObject& content) {
     constexpr float height = HomeTheme::ListRowHeight + 20.0f;
-    Engine::SceneObject& row = ListRow(kit, content, "BookRow", height);
+    Engine::SceneObject& row = kit.ListRow("BookRow", content, height, RowWidth);
     auto& item = row.AddComponent<BookItem>();
     item.icon = &RowIcon(kit, row, 30, Theme::Secondary.WithAlpha(0.16f));
     item.nameTextField =
@@ -139,10 +103,18 @@ BookItem& BuildBookRow(const SceneKit& kit, Engine::SceneObject& content) {
         &kit.Label(kit.Box("Description", row, 104, 68, 246, 58).GetSceneObject(), "", Theme::Small, Theme::InkSoft);
     item.descriptionTextField->SetVerticalAlignment(Engine::VerticalAlignment::Top);
     item.descriptionTextField->SetWrapping(true);
-    item.buyButton = &Haptic(kit.CaptionButton("ReadButton", row, 360, 22, 124, 60, Theme::Secondary, "Read"));
+    item.buyButton = &kit.Haptic(kit.CaptionButton("ReadButton", row, 360, 22, 124, 60, Theme::Secondary, "Read"));
     item.stockTextField = &kit.Label(kit.Box("Stock", row, 360, 88, 124, 28).GetSceneObject(), "", Theme::Caption,
                                      Theme::Ink, true, Engine::HorizontalAlignment::Center);
     return item;
+}
+
+// The fridge and the bookshelf reach the hub's parts alike.
+template <class Screen> void Wire(Screen& screen, const HouseholdListsScene::Context& context) {
+    screen.mainScreensButtonsSwitcher = context.bottomBar;
+    screen.screenSwitching = context.screenSwitching;
+    screen.statusWarnings = context.statusWarnings;
+    screen.actionPerformUI = context.actionPerformUI;
 }
 
 } // namespace
@@ -161,24 +133,20 @@ FridgeScreen& HouseholdListsScene::BuildFridge(const SceneKit& kit, Engine::Scen
     kit.Image(modeBack, Theme::Pill, Theme::Surface);
     kit.Label(kit.Box("Label", modeBack, 18, 0, 110, Theme::ButtonHeight).GetSceneObject(), "Eat per tap",
               Theme::Caption + 1, Theme::InkSoft, true);
-    Engine::Button& mode =
-        Haptic(kit.CaptionButton("EatMode", modeBack, 128, 4, 104, Theme::ButtonHeight - 8, Theme::Secondary, "x1"));
+    Engine::Button& mode = kit.Haptic(
+        kit.CaptionButton("EatMode", modeBack, 128, 4, 104, Theme::ButtonHeight - 8, Theme::Secondary, "x1"));
     screen.toggleEatModeButton = &mode;
     screen.toggleEatModeButtonText = mode.GetSceneObject().Find("Caption")->GetComponent<Engine::RichTextLabel>();
-    screen.goToShopButton = &Haptic(kit.CaptionButton("GoToShop", toolbar, 252, 0, 264, Theme::ButtonHeight,
-                                                      Theme::Primary, "<sprite name=\"IconShop\"> Buy food"));
+    screen.goToShopButton = &kit.Haptic(kit.CaptionButton("GoToShop", toolbar, 252, 0, 264, Theme::ButtonHeight,
+                                                          Theme::Primary, "<sprite name=\"IconShop\"> Buy food"));
 
-    Engine::ScrollView* scroll = nullptr;
-    Engine::InterfaceRect& content = BuildList(kit, object, scroll);
-    screen.scrollView = scroll;
-    screen.fridgeItemsPool.SetInstanceTemplate(&BuildFoodRow(kit, content.GetSceneObject()));
+    const ScrollListScene::Parts list = BuildList(kit, object);
+    screen.scrollView = list.scrollView;
+    screen.fridgeItemsPool.SetInstanceTemplate(&BuildFoodRow(kit, *list.content));
     screen.fridgeEmptyInfo = &EmptyState(kit, object, HomeTheme::EmptyBox, "Your fridge is empty",
                                          "Buy food in the shop to keep your hunger and health up.");
 
-    screen.mainScreensButtonsSwitcher = context.bottomBar;
-    screen.screenSwitching = context.screenSwitching;
-    screen.statusWarnings = context.statusWarnings;
-    screen.actionPerformUI = context.actionPerformUI;
+    Wire(screen, context);
     return screen;
 }
 
@@ -189,19 +157,15 @@ BookshelfScreen& HouseholdListsScene::BuildBookshelf(const SceneKit& kit, Engine
     const Header header =
         BuildHeader(kit, object, HomeTheme::Bookshelf, "Bookshelf", "Finish a book to grow your stats");
     screen.closeButton = header.closeButton;
-    screen.goToShopButton = &Haptic(kit.CaptionButton("GoToShop", object, 12, ToolbarTop, 516, Theme::ButtonHeight,
-                                                      Theme::Primary, "<sprite name=\"IconShop\"> Buy books"));
+    screen.goToShopButton = &kit.Haptic(kit.CaptionButton("GoToShop", object, 12, ToolbarTop, 516, Theme::ButtonHeight,
+                                                          Theme::Primary, "<sprite name=\"IconShop\"> Buy books"));
 
-    Engine::ScrollView* scroll = nullptr;
-    Engine::InterfaceRect& content = BuildList(kit, object, scroll);
-    screen.bookItemsPool.SetInstanceTemplate(&BuildBookRow(kit, content.GetSceneObject()));
+    const ScrollListScene::Parts list = BuildList(kit, object);
+    screen.bookItemsPool.SetInstanceTemplate(&BuildBookRow(kit, *list.content));
     screen.bookshelfEmptySection = &EmptyState(kit, object, HomeTheme::Bookshelf, "No books yet",
                                                "Buy a book in the shop, then read it here to learn.");
 
-    screen.mainScreensButtonsSwitcher = context.bottomBar;
-    screen.screenSwitching = context.screenSwitching;
-    screen.statusWarnings = context.statusWarnings;
-    screen.actionPerformUI = context.actionPerformUI;
+    Wire(screen, context);
     return screen;
 }
 

@@ -50,7 +50,25 @@
 #include "game/ui/StudyScreen.hpp"
 #include "game/ui/WorkScreen.hpp"
 
+#include <initializer_list>
+
 namespace Quelt {
+
+namespace {
+
+// The bottom-bar button lights up while any of its screens is open.
+void LightsButton(ScreensButtonsSwitcher& bottomBar, const Engine::Component& button,
+                  std::initializer_list<const Engine::Component*> screens) {
+    auto* selection = button.GetSceneObject().GetComponent<ScreenSelectionButton>();
+    if (selection == nullptr) {
+        return;
+    }
+    for (const Engine::Component* screen : screens) {
+        bottomBar.screenButtonPairs.push_back({&screen->GetSceneObject(), selection});
+    }
+}
+
+} // namespace
 
 InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
     Theme::RegisterSprites();
@@ -97,8 +115,8 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
 
     // The screens go into their area now that the bars they refer to exist; the action overlay
     // lies above them, so a running action blocks their buttons.
-    WorkScreensScene::Context context{parts.bottomBar, parts.screenSwitching, parts.mainScreensGroup,
-                                      parts.statusWarnings, nullptr};
+    ScreensContext context{parts.bottomBar, parts.screenSwitching, parts.mainScreensGroup, parts.statusWarnings,
+                           nullptr};
     const WorkScreensScene::Parts work = WorkScreensScene::Build(kit, screens, context);
     // The action overlay has a layer of its own over the screens' area: as a sibling of the screens it
     // would fall below whichever screen opened last, since opening moves a screen to the end.
@@ -106,76 +124,48 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
         kit.Box("ActionLayer", root, 0, Theme::TopBarHeight, 540, screensHeight).GetSceneObject();
     parts.actionOverlay = &FeedbackScene::BuildActionOverlay(kit, actionLayer);
     work.workScreen->actionPerformUI = parts.actionOverlay;
+    context.actionPerformUI = parts.actionOverlay;
     mainUI.workScreen = work.workScreen;
     mainUI.jobsScreen = work.jobsScreen;
     mainUI.workTabsCheckOutIcons = work.tabsCheckOutIcons;
-    if (auto* workButton = bottom.workButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
-        parts.bottomBar->screenButtonPairs = {{&work.workScreen->GetSceneObject(), workButton},
-                                              {&work.jobsScreen->GetSceneObject(), workButton}};
-    }
+    LightsButton(*parts.bottomBar, *bottom.workButton, {work.workScreen, work.jobsScreen});
 
     // The school: the education list and the study screen, both under the "School" button.
-    const EducationScreensScene::Parts school = EducationScreensScene::Build(
-        kit, screens, {parts.bottomBar, parts.screenSwitching, parts.statusWarnings, parts.actionOverlay});
+    const EducationScreensScene::Parts school = EducationScreensScene::Build(kit, screens, context);
     mainUI.educationScreen = school.educationScreen;
     mainUI.studyScreen = school.studyScreen;
-    if (auto* schoolButton = bottom.educationButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
-        parts.bottomBar->screenButtonPairs.push_back({&school.educationScreen->GetSceneObject(), schoolButton});
-        parts.bottomBar->screenButtonPairs.push_back({&school.studyScreen->GetSceneObject(), schoolButton});
-    }
+    LightsButton(*parts.bottomBar, *bottom.educationButton, {school.educationScreen, school.studyScreen});
     // The business list joins the work group; its manage screen zooms in over it.
-    WorkScreensScene::Context businessContext = context;
-    businessContext.actionPerformUI = parts.actionOverlay;
-    const BusinessScreensScene::Parts business = BusinessScreensScene::Build(kit, screens, businessContext, work);
+    const BusinessScreensScene::Parts business = BusinessScreensScene::Build(kit, screens, context, work);
     mainUI.businessScreen = business.businessScreen;
     mainUI.businessManageScreen = business.businessManageScreen;
-    if (auto* workButton = bottom.workButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
-        parts.bottomBar->screenButtonPairs.push_back({&business.businessScreen->GetSceneObject(), workButton});
-        parts.bottomBar->screenButtonPairs.push_back({&business.businessManageScreen->GetSceneObject(), workButton});
-    }
-    mainUI.statsScreen =
-        &StatsScreenScene::Build(kit, screens, {parts.bottomBar, parts.screenSwitching, parts.statusWarnings});
+    LightsButton(*parts.bottomBar, *bottom.workButton, {business.businessScreen, business.businessManageScreen});
+    mainUI.statsScreen = &StatsScreenScene::Build(kit, screens, context);
     // The shop tab group, behind the bottom bar's "Shop" button (which opens the food shop).
-    const ShopScreensScene::Parts shops =
-        ShopScreensScene::Build(kit, screens, {parts.bottomBar, parts.screenSwitching, parts.statusWarnings});
+    const ShopScreensScene::Parts shops = ShopScreensScene::Build(kit, screens, context);
     mainUI.shopFoodScreen = shops.foodScreen;
     mainUI.shopBooksScreen = shops.booksScreen;
     mainUI.shopTransportScreen = shops.transportScreen;
     mainUI.shopFurnitureScreen = shops.furnitureScreen;
-    if (auto* shopButton = bottom.shopButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
-        for (Engine::SceneObject* shop :
-             {&shops.foodScreen->GetSceneObject(), &shops.booksScreen->GetSceneObject(),
-              &shops.transportScreen->GetSceneObject(), &shops.furnitureScreen->GetSceneObject()}) {
-            parts.bottomBar->screenButtonPairs.push_back({shop, shopButton});
-        }
-    }
+    LightsButton(*parts.bottomBar, *bottom.shopButton,
+                 {shops.foodScreen, shops.booksScreen, shops.transportScreen, shops.furnitureScreen});
 
     // The home screens; the Home button stands for the flat, the fridge and the bookshelf.
     const HomeScreensScene::Parts home =
-        HomeScreensScene::Build(kit, root, screens, Theme::TopBarHeight, screensHeight,
-                                {parts.bottomBar, parts.screenSwitching, parts.statusWarnings, parts.actionOverlay});
+        HomeScreensScene::Build(kit, root, screens, Theme::TopBarHeight, screensHeight, context);
     mainUI.homeScreen = home.homeScreen;
     mainUI.fridgeScreen = home.fridgeScreen;
     mainUI.bookshelfScreen = home.bookshelfScreen;
     home.homeScreen->shopFurnitureScreen = shops.furnitureScreen;
     home.fridgeScreen->shopFoodScreen = shops.foodScreen;
     home.bookshelfScreen->shopBooksScreen = shops.booksScreen;
-    if (auto* homeButton = bottom.homeButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
-        const Engine::Component* homeScreens[] = {home.homeScreen, home.fridgeScreen, home.bookshelfScreen};
-        for (const Engine::Component* screen : homeScreens) {
-            parts.bottomBar->screenButtonPairs.push_back({&screen->GetSceneObject(), homeButton});
-        }
-    }
+    LightsButton(*parts.bottomBar, *bottom.homeButton, {home.homeScreen, home.fridgeScreen, home.bookshelfScreen});
 
     // The bank tab group: the bottom bar's "Bank" button opens the invest screen first.
-    const BankScreensScene::Parts bank = BankScreensScene::Build(
-        kit, screens, {parts.bottomBar, parts.screenSwitching, parts.mainScreensGroup, parts.statusWarnings});
+    const BankScreensScene::Parts bank = BankScreensScene::Build(kit, screens, context);
     mainUI.investScreen = bank.investScreen;
     mainUI.depositScreen = bank.depositScreen;
-    if (auto* bankButton = bottom.bankButton->GetSceneObject().GetComponent<ScreenSelectionButton>()) {
-        parts.bottomBar->screenButtonPairs.push_back({&bank.investScreen->GetSceneObject(), bankButton});
-        parts.bottomBar->screenButtonPairs.push_back({&bank.depositScreen->GetSceneObject(), bankButton});
-    }
+    LightsButton(*parts.bottomBar, *bottom.bankButton, {bank.investScreen, bank.depositScreen});
 
     // The tutorial's lock, texts and hand lie over the screens and bars, under the loading screen
     // and the popups.
@@ -191,12 +181,8 @@ InterfaceScene::Parts InterfaceScene::Build(Engine::Scene& scene) {
     parts.privacyPolicyPopup = &PopupScenes::BuildPrivacy(kit, stack);
 
     // The casino tab's screens, once the tab row, the bars' blockers and the popup stack exist.
-    CasinoScreensScene::Context casinoContext;
-    casinoContext.bottomBar = parts.bottomBar;
+    CasinoScreensScene::Context casinoContext{context};
     casinoContext.workButton = bottom.workButton->GetSceneObject().GetComponent<ScreenSelectionButton>();
-    casinoContext.screenSwitching = parts.screenSwitching;
-    casinoContext.slidingScreensGroup = parts.mainScreensGroup;
-    casinoContext.statusWarnings = parts.statusWarnings;
     casinoContext.workTabSwitcher = work.tabRow;
     casinoContext.tabSwitcher = work.tabSwitcher;
     casinoContext.casinoTab = work.casinoTab;

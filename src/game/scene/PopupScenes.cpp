@@ -14,7 +14,6 @@
 #include "game/ui/DeathPopup.hpp"
 #include "game/ui/LevelUpPopup.hpp"
 #include "game/ui/PrivacyPolicyPopup.hpp"
-#include "game/ui/RegularButtonHaptic.hpp"
 #include "game/ui/RegularToggleHaptic.hpp"
 #include "game/ui/SettingsPopup.hpp"
 
@@ -55,16 +54,6 @@ Engine::RichTextLabel& Paragraph(const SceneKit& kit, Engine::SceneObject& panel
     return label;
 }
 
-Engine::Button& HapticButton(Engine::Button& button) {
-    button.GetSceneObject().AddComponent<RegularButtonHaptic>();
-    return button;
-}
-
-Engine::Button& CloseButton(const SceneKit& kit, Engine::SceneObject& panel) {
-    return HapticButton(
-        kit.IconButton("Close", panel, PanelWidth - 64, 14, 50, ThemeIcons::Close, Theme::SurfaceSunken));
-}
-
 } // namespace
 
 PopupsStack& PopupScenes::BuildStack(const SceneKit& kit, Engine::SceneObject& root) {
@@ -84,7 +73,7 @@ SettingsPopup& PopupScenes::BuildSettings(const SceneKit& kit, PopupsStack& stac
     auto& title = Title(kit, *panel, 24, "Settings");
     title.SetRaycastTarget(true); // held for the hidden debug entry
     popup.title = &title.GetSceneObject();
-    popup.closeButton = &CloseButton(kit, *panel);
+    popup.closeButton = &kit.CloseButton(*panel, PanelWidth);
 
     Engine::SceneObject& row = kit.Box("Haptics", *panel, 28, 96, Inner, 76).GetSceneObject();
     kit.Image(row, Theme::Plain, Theme::SurfaceSunken);
@@ -103,10 +92,10 @@ SettingsPopup& PopupScenes::BuildSettings(const SceneKit& kit, PopupsStack& stac
     popup.hapticsToggle = &toggle;
 
     popup.privacyPolicyButton =
-        &HapticButton(kit.CaptionButton("PrivacyPolicy", *panel, 28, 196, Inner, Theme::ButtonHeight, Theme::Secondary,
-                                        "<sprite name=\"IconShield\"> Privacy Policy"));
+        &kit.Haptic(kit.CaptionButton("PrivacyPolicy", *panel, 28, 196, Inner, Theme::ButtonHeight, Theme::Secondary,
+                                      "<sprite name=\"IconShield\"> Privacy Policy"));
     // The hidden debug entry mirrors the close button once the title has been held long enough.
-    auto& debug = HapticButton(kit.IconButton("Debug", *panel, 14, 14, 50, ThemeIcons::Wrench, Theme::SurfaceSunken));
+    auto& debug = kit.Haptic(kit.IconButton("Debug", *panel, 14, 14, 50, ThemeIcons::Wrench, Theme::SurfaceSunken));
     popup.debugButton = &debug.GetSceneObject();
     kit.Label(kit.Box("Footer", *panel, 0, 278, PanelWidth, 30).GetSceneObject(), "Brindlewood  \xC2\xB7  v1.0",
               Theme::Caption, Theme::InkSoft, false, Engine::HorizontalAlignment::Center);
@@ -122,12 +111,12 @@ LevelUpPopup& PopupScenes::BuildLevelUp(const SceneKit& kit, PopupsStack& stack)
     kit.Icon("Party", ribbon, (PanelWidth - 44) * 0.5f - 32, 8, 64, ThemeIcons::Party);
     kit.Label(kit.Box("Title", ribbon, 0, 72, PanelWidth - 44, 48).GetSceneObject(), "Level up!", Theme::Display,
               Theme::Accent, true, Engine::HorizontalAlignment::Center);
-    popup.closeButton = &CloseButton(kit, *panel);
+    popup.closeButton = &kit.CloseButton(*panel, PanelWidth);
     popup.avatar = &TopBarScene::BuildAvatar(kit, *panel, PanelWidth * 0.5f - 56, 150, 112);
     popup.messageTextField = &Paragraph(kit, *panel, "Message", 284, 140, "", Theme::Ink);
     popup.messageTextField->SetFontSize(Theme::Body - 2);
     popup.messageTextField->SetLineSpacing(1.25f);
-    popup.continueButton = &HapticButton(
+    popup.continueButton = &kit.Haptic(
         kit.CaptionButton("Continue", *panel, 28, 448, Inner, Theme::ButtonHeight + 4, Theme::Primary, "Continue"));
 
     Engine::ParticleSettings confetti;
@@ -164,9 +153,9 @@ DeathPopup& PopupScenes::BuildDeath(const SceneKit& kit, PopupsStack& stack) {
     popup.moneyLossSection = &loss;
 
     popup.dontLoseMoneyButton =
-        &HapticButton(kit.CaptionButton("KeepMoney", *panel, 28, 322, Inner, Theme::ButtonHeight + 4, Theme::Primary,
-                                        "<sprite name=\"IconVideo\"> Keep my money"));
-    auto& cont = HapticButton(
+        &kit.Haptic(kit.CaptionButton("KeepMoney", *panel, 28, 322, Inner, Theme::ButtonHeight + 4, Theme::Primary,
+                                      "<sprite name=\"IconVideo\"> Keep my money"));
+    auto& cont = kit.Haptic(
         kit.CaptionButton("Continue", *panel, 28, 408, Inner, Theme::ButtonHeight + 4, Theme::Secondary, "Continue"));
     popup.continueButton = &cont;
     popup.continueBtnImage = cont.GetSceneObject().GetComponent<Engine::InterfaceImage>();
@@ -197,7 +186,7 @@ PrivacyPolicyPopup& PopupScenes::BuildPrivacy(const SceneKit& kit, PopupsStack& 
                   std::string("Read our ") + link + "Privacy Policy</b></color></link> to learn more.", Theme::Ink);
     privacy.SetRaycastTarget(true);
     popup.privacyPolicyLinkText = &privacy;
-    popup.acceptButton = &HapticButton(
+    popup.acceptButton = &kit.Haptic(
         kit.CaptionButton("Accept", *panel, 28, 432, Inner, Theme::ButtonHeight + 4, Theme::Primary, "Accept & play"));
     return popup;
 }

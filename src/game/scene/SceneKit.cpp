@@ -6,8 +6,11 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/InterfaceImage.hpp"
 #include "engine/ui/InterfaceRect.hpp"
+#include "engine/ui/LayoutElement.hpp"
 #include "engine/ui/RichTextLabel.hpp"
 #include "game/scene/Theme.hpp"
+#include "game/ui/CheckOutIcon.hpp"
+#include "game/ui/RegularButtonHaptic.hpp"
 #include "utility/animations/EntryAnimation.hpp"
 
 namespace Quelt {
@@ -79,6 +82,12 @@ Engine::RichTextLabel& SceneKit::Label(Engine::SceneObject& object, std::string_
     return label;
 }
 
+Engine::RichTextLabel& SceneKit::Text(std::string_view name, Engine::SceneObject& parent, float x, float y, float width,
+                                      float height, std::string_view text, float size, Engine::Color color, bool bold,
+                                      Engine::HorizontalAlignment alignment) const {
+    return Label(Box(name, parent, x, y, width, height).GetSceneObject(), text, size, color, bold, alignment);
+}
+
 Engine::InterfaceImage& SceneKit::Panel(Engine::SceneObject& object, Engine::Color color) const {
     auto& image = Image(object, Theme::Panel, color, true);
     image.SetBorderScale(Theme::PanelBorderScale);
@@ -91,16 +100,58 @@ Engine::InterfaceImage& SceneKit::Icon(std::string_view name, Engine::SceneObjec
 }
 
 Engine::Button& SceneKit::CaptionButton(std::string_view name, Engine::SceneObject& parent, float x, float y,
-                                        float width, float height, Engine::Color color,
-                                        std::string_view caption) const {
+                                        float width, float height, Engine::Color color, std::string_view caption,
+                                        float captionSize, const char* sprite) const {
     Engine::SceneObject& object = Box(name, parent, x, y, width, height).GetSceneObject();
-    auto& face = Image(object, Theme::Button, color, true);
+    auto& face = Image(object, sprite, color, true);
     auto& button = object.AddComponent<Engine::Button>();
     button.SetTargetGraphic(&face);
     auto& text = Fill("Caption", object);
     text.SetOffsetMin({0.0f, 5.0f}); // centred on the face, above the lip
-    Label(text.GetSceneObject(), caption, Theme::Heading, Theme::OnAccent, true, Engine::HorizontalAlignment::Center);
+    Label(text.GetSceneObject(), caption, captionSize, Theme::OnAccent, true, Engine::HorizontalAlignment::Center);
     return button;
+}
+
+Engine::Button& SceneKit::FaceButton(Engine::SceneObject& object, Engine::InterfaceImage& face) const {
+    auto& button = object.AddComponent<Engine::Button>();
+    button.SetTargetGraphic(&face);
+    return Haptic(button);
+}
+
+Engine::Button& SceneKit::Haptic(Engine::Button& button) const {
+    button.GetSceneObject().AddComponent<RegularButtonHaptic>();
+    return button;
+}
+
+Engine::RichTextLabel& SceneKit::Chip(std::string_view name, Engine::SceneObject& parent, float x, float y, float width,
+                                      float height, Engine::Color tint, float textSize, std::string_view text) const {
+    Engine::SceneObject& chip = Box(name, parent, x, y, width, height).GetSceneObject();
+    Image(chip, Theme::Pill, tint);
+    return Label(Fill("Text", chip).GetSceneObject(), text, textSize, Theme::Ink, true,
+                 Engine::HorizontalAlignment::Center);
+}
+
+Engine::InterfaceImage& SceneKit::IconBadge(Engine::SceneObject& parent, float x, float y, float size, float inset,
+                                            Engine::Color tint, const char* icon) const {
+    Engine::SceneObject& badge = Box("IconBack", parent, x, y, size, size).GetSceneObject();
+    Image(badge, Theme::Circle, tint);
+    return Image(Fill("Icon", badge, inset).GetSceneObject(), icon);
+}
+
+Engine::SceneObject& SceneKit::ListRow(std::string_view name, Engine::SceneObject& content, float height,
+                                       float width) const {
+    Engine::SceneObject& row = Box(name, content, 0, 0, width, height).GetSceneObject();
+    auto& element = row.AddComponent<Engine::LayoutElement>();
+    element.SetMinHeight(height);
+    element.SetPreferredHeight(height);
+    Panel(row);
+    return row;
+}
+
+CheckOutIcon& SceneKit::CheckOutDot(Engine::SceneObject& parent, float centerX, float centerY, float size) const {
+    Engine::SceneObject& dot = Centered("CheckOut", parent, centerX, centerY, size, size).GetSceneObject();
+    Image(dot, Theme::Badge, Theme::Danger);
+    return dot.AddComponent<CheckOutIcon>();
 }
 
 Engine::Button& SceneKit::IconButton(std::string_view name, Engine::SceneObject& parent, float x, float y, float size,
@@ -111,6 +162,10 @@ Engine::Button& SceneKit::IconButton(std::string_view name, Engine::SceneObject&
     button.SetTargetGraphic(&face);
     Image(Fill("Icon", object, size * 0.22f).GetSceneObject(), icon);
     return button;
+}
+
+Engine::Button& SceneKit::CloseButton(Engine::SceneObject& card, float cardWidth) const {
+    return Haptic(IconButton("Close", card, cardWidth - 64, 14, 50, ThemeIcons::Close, Theme::SurfaceSunken));
 }
 
 UI::Animations::EntryAnimation& SceneKit::PanelEntrance(Engine::SceneObject& owner,

@@ -3,26 +3,21 @@
 #include "engine/fx/ParticleSystem.hpp"
 #include "engine/render/SpriteRegistry.hpp"
 #include "engine/scene/SceneObject.hpp"
-#include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/InterfaceImage.hpp"
 #include "engine/ui/InterfaceRect.hpp"
-#include "engine/ui/LayoutElement.hpp"
 #include "engine/ui/LinearLayoutGroup.hpp"
-#include "engine/ui/Mask.hpp"
 #include "engine/ui/RichTextLabel.hpp"
-#include "engine/ui/ScrollView.hpp"
 #include "game/scene/SceneKit.hpp"
+#include "game/scene/ScrollListScene.hpp"
+#include "game/scene/TabRowScene.hpp"
 #include "game/scene/Theme.hpp"
 #include "game/ui/BuyParticlesSpawner.hpp"
 #include "game/ui/HideableTabsSwitcher.hpp"
-#include "game/ui/MainScreenSwitchingButtonHaptic.hpp"
-#include "game/ui/RegularButtonHaptic.hpp"
 #include "game/ui/ShopBooksScreen.hpp"
 #include "game/ui/ShopFoodScreen.hpp"
 #include "game/ui/ShopFurnitureScreen.hpp"
 #include "game/ui/ShopTransportScreen.hpp"
 #include "game/ui/SlidingScreensGroup.hpp"
-#include "game/ui/TabButtonsController.hpp"
 #include "game/ui/TabSwitcher.hpp"
 
 namespace Quelt {
@@ -39,24 +34,6 @@ constexpr float ShopRowHeight = 132.0f;
 constexpr float FurnitureRowHeight = 124.0f;
 constexpr float BuyButtonWidth = 128.0f;
 
-TabButton& BuildTab(const SceneKit& kit, Engine::SceneObject& row, const char* name, const char* caption, float x) {
-    Engine::SceneObject& object = kit.Box(name, row, x, 8, TabWidth, 46).GetSceneObject();
-    kit.Image(object, Theme::Plain, Engine::Color::Clear(), true);
-    auto& tab = object.AddComponent<TabButton>();
-    tab.button = &object.AddComponent<Engine::Button>();
-    object.AddComponent<MainScreenSwitchingButtonHaptic>();
-    Engine::SceneObject& on = kit.Fill("Selected", object).GetSceneObject();
-    kit.Image(on, Theme::Pill, Theme::Accent);
-    Engine::SceneObject& off = kit.Fill("NotSelected", object).GetSceneObject();
-    kit.Image(off, Theme::Pill, Theme::Surface);
-    tab.selectedBackground = &on;
-    tab.notSelectedBackground = &off;
-    tab.selectedTextColor = Theme::OnAccent;
-    tab.textField = &kit.Label(kit.Fill("Caption", object).GetSceneObject(), caption, Theme::Body, Theme::InkSoft, true,
-                               Engine::HorizontalAlignment::Center);
-    return tab;
-}
-
 // The shared part of every shop: the screen's own area and its scrolled, masked list below the
 // tab row (and below the toolbar when the shop has one).
 struct ShopFrame {
@@ -69,23 +46,10 @@ ShopFrame BuildFrame(const SceneKit& kit, Engine::SceneObject& screens, const ch
     ShopFrame frame;
     frame.screen = &kit.Fill(name, screens).GetSceneObject();
     const float top = TabRowHeight + (toolbar ? ToolbarHeight + 6 : 2);
-    Engine::SceneObject& viewport =
-        kit.Box("List", *frame.screen, 12, top, ScreenWidth - 24, ScreenHeight - top - 4).GetSceneObject();
-    viewport.AddComponent<Engine::InterfaceImage>().SetColor(Engine::Color::Clear());
-    viewport.AddComponent<Engine::Mask>().SetShowMaskGraphic(false);
-    auto& content = kit.Box("Content", viewport, 0, 0, ScreenWidth - 24, 0);
-    content.SetAnchors({0, 1}, {1, 1});
-    content.SetSizeDelta({0, 0});
-    auto& group = content.GetSceneObject().AddComponent<Engine::VerticalLayoutGroup>();
-    group.SetSpacing(6);
-    group.SetPadding({4, 4, 6, 12});
-    group.Settings().childForceExpandHeight = false;
-    content.GetSceneObject().AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(Engine::FitMode::PreferredSize);
-    auto& scroll = viewport.AddComponent<Engine::ScrollView>();
-    scroll.SetContent(&content);
-    scroll.SetHorizontal(false);
-    frame.scrollView = &scroll;
-    frame.content = &content.GetSceneObject();
+    const ScrollListScene::Parts list = ScrollListScene::Build(kit, *frame.screen, 12, top, ScreenWidth - 24,
+                                                               ScreenHeight - top - 4, {6, {4, 4, 6, 12}});
+    frame.scrollView = list.scrollView;
+    frame.content = list.content;
     return frame;
 }
 
@@ -107,21 +71,6 @@ BuyParticlesSpawner& BuildBuyParticles(const SceneKit& kit, Engine::SceneObject&
     auto& spawner = object.AddComponent<BuyParticlesSpawner>();
     spawner.particleSystem = &object.AddComponent<Engine::ParticleSystem>(coins);
     return spawner;
-}
-
-Engine::SceneObject& BuildRowPanel(const SceneKit& kit, Engine::SceneObject& content, const char* name, float height) {
-    Engine::SceneObject& row = kit.Box(name, content, 0, 0, RowWidth, height).GetSceneObject();
-    auto& element = row.AddComponent<Engine::LayoutElement>();
-    element.SetMinHeight(height);
-    element.SetPreferredHeight(height);
-    kit.Panel(row);
-    return row;
-}
-
-Engine::InterfaceImage& BuildIconBadge(const SceneKit& kit, Engine::SceneObject& row, float y) {
-    Engine::SceneObject& badge = kit.Box("IconBack", row, 18, y, 72, 72).GetSceneObject();
-    kit.Image(badge, Theme::Circle, Theme::Accent.WithAlpha(0.16f));
-    return kit.Image(kit.Fill("Icon", badge, 12).GetSceneObject(), ThemeIcons::Shop);
 }
 
 // The buy button of a row: raised and green while it can be pressed, flat and grey otherwise.
@@ -146,9 +95,9 @@ Engine::Button& BuildBuyButton(const SceneKit& kit, Engine::SceneObject& row, fl
 }
 
 ShopItem& BuildShopRow(const SceneKit& kit, Engine::SceneObject& content, BuyParticlesSpawner& particles) {
-    Engine::SceneObject& row = BuildRowPanel(kit, content, "ShopRow", ShopRowHeight);
+    Engine::SceneObject& row = kit.ListRow("ShopRow", content, ShopRowHeight, RowWidth);
     auto& item = row.AddComponent<ShopItem>();
-    item.icon = &BuildIconBadge(kit, row, 30);
+    item.icon = &kit.IconBadge(row, 18, 30, 72, 12, Theme::Accent.WithAlpha(0.16f), ThemeIcons::Shop);
     // The texts stack in a centred column that follows their heights: a long name may wrap, and a
     // book may list up to three rewards.
     const float textWidth = RowWidth - 104 - BuyButtonWidth - 24;
@@ -174,16 +123,13 @@ ShopItem& BuildShopRow(const SceneKit& kit, Engine::SceneObject& content, BuyPar
 }
 
 FurnitureItem& BuildFurnitureRow(const SceneKit& kit, Engine::SceneObject& content, BuyParticlesSpawner& particles) {
-    Engine::SceneObject& row = BuildRowPanel(kit, content, "FurnitureRow", FurnitureRowHeight);
+    Engine::SceneObject& row = kit.ListRow("FurnitureRow", content, FurnitureRowHeight, RowWidth);
     auto& item = row.AddComponent<FurnitureItem>();
-    item.icon = &BuildIconBadge(kit, row, 26);
+    item.icon = &kit.IconBadge(row, 18, 26, 72, 12, Theme::Accent.WithAlpha(0.16f), ThemeIcons::Shop);
     const float textWidth = RowWidth - 104 - BuyButtonWidth - 24;
     item.nameTextField =
         &kit.Label(kit.Box("Name", row, 104, 12, textWidth, 30).GetSceneObject(), "", Theme::Heading, Theme::Ink, true);
-    Engine::SceneObject& level = kit.Box("Level", row, 104, 44, 92, 26).GetSceneObject();
-    kit.Image(level, Theme::Pill, Theme::Accent.WithAlpha(0.18f));
-    item.levelTextField = &kit.Label(kit.Fill("Text", level).GetSceneObject(), "", Theme::Small, Theme::Ink, true,
-                                     Engine::HorizontalAlignment::Center);
+    item.levelTextField = &kit.Chip("Level", row, 104, 44, 92, 26, Theme::Accent.WithAlpha(0.18f), Theme::Small);
     item.descriptionTextField = &kit.Label(kit.Box("Description", row, 104, 74, textWidth, 40).GetSceneObject(), "",
                                            Theme::Small, Theme::InkSoft);
     item.descriptionTextField->SetVerticalAlignment(Engine::VerticalAlignment::Top);
@@ -207,7 +153,7 @@ Engine::RichTextLabel& BuildInfoChip(const SceneKit& kit, Engine::SceneObject& s
 void BuildModeButton(const SceneKit& kit, Engine::SceneObject& screen, ShopBuyModeScreen& shop) {
     Engine::Button& button =
         kit.CaptionButton("BuyMode", screen, ScreenWidth - 16 - 132, TabRowHeight + 2, 132, 48, Theme::Secondary, "");
-    button.GetSceneObject().AddComponent<RegularButtonHaptic>();
+    kit.Haptic(button);
     kit.Label(kit.Box("BuyModeCaption", screen, ScreenWidth - 16 - 132 - 96, TabRowHeight + 4, 88, 44).GetSceneObject(),
               "Buy", Theme::Caption + 1, Theme::InkSoft, true, Engine::HorizontalAlignment::Right);
     shop.changeBuyModeButton = &button;
@@ -272,18 +218,17 @@ ShopScreensScene::Parts ShopScreensScene::Build(const SceneKit& kit, Engine::Sce
     parts.furnitureScreen = &BuildFurnitureShop(kit, screens, context);
     ShopScreen* shops[] = {parts.foodScreen, parts.booksScreen, parts.transportScreen, parts.furnitureScreen};
 
-    Engine::SceneObject& row = kit.Box("ShopTabs", screens, 0, 0, ScreenWidth, TabRowHeight).GetSceneObject();
-    auto& controller = row.AddComponent<TabButtonsController>();
-    auto& tabs = row.AddComponent<TabSwitcher>();
-    tabs.tabButtonsController = &controller;
-    auto& hideable = row.AddComponent<HideableTabsSwitcher>();
-    hideable.tabSwitcher = &tabs;
+    const TabRowScene::Parts tabRow = TabRowScene::Build(kit, screens, "ShopTabs", TabRowHeight);
+    Engine::SceneObject& row = *tabRow.row;
+    TabSwitcher& tabs = *tabRow.tabSwitcher;
+    HideableTabsSwitcher& hideable = *tabRow.hideable;
     // The shops slide among themselves; from any other screen they zoom in.
     auto& group = row.AddComponent<SlidingScreensGroup>();
     const char* captions[] = {"Food", "Books", "Transport", "Furniture"};
     const char* names[] = {"FoodTab", "BooksTab", "TransportTab", "FurnitureTab"};
     for (int i = 0; i < 4; ++i) {
-        TabButton& tab = BuildTab(kit, row, names[i], captions[i], 13.0f + static_cast<float>(i) * (TabWidth + 6));
+        TabButton& tab = TabRowScene::AddTab(kit, row, names[i], captions[i],
+                                             {.x = 13.0f + static_cast<float>(i) * (TabWidth + 6), .width = TabWidth});
         tabs.screenButtonPairs.push_back({&shops[i]->GetSceneObject(), &tab});
         group.screens.emplace_back(&shops[i]->GetSceneObject());
         shops[i]->shopTabsSwitcher = &hideable;

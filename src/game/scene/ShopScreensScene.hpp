@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/scene/ScreensContext.hpp"
+
 namespace Engine {
 class SceneObject;
 }
@@ -8,24 +10,17 @@ namespace Quelt {
 
 class HideableTabsSwitcher;
 class SceneKit;
-class ScreenSwitching;
-class ScreensButtonsSwitcher;
 class ShopBooksScreen;
 class ShopFoodScreen;
 class ShopFurnitureScreen;
 class ShopTransportScreen;
 class SlidingScreensGroup;
-class StatusWarnings;
 
 // The shop tab group: the tab row over four sliding shops (food, books, transport, furniture),
 // each a baked list of rows with a buy button.
 class ShopScreensScene {
 public:
-    struct Context {
-        ScreensButtonsSwitcher* bottomBar = nullptr;
-        ScreenSwitching* screenSwitching = nullptr;
-        StatusWarnings* statusWarnings = nullptr;
-    };
+    using Context = ScreensContext;
     struct Parts {
         ShopFoodScreen* foodScreen = nullptr;
         ShopBooksScreen* booksScreen = nullptr;

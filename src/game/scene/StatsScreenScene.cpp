@@ -7,7 +7,6 @@
 #include "game/scene/SceneKit.hpp"
 #include "game/scene/Theme.hpp"
 #include "game/scene/TopBarScene.hpp"
-#include "game/ui/RegularButtonHaptic.hpp"
 #include "game/ui/StatsScreen.hpp"
 
 namespace Quelt {
@@ -15,13 +14,6 @@ namespace Quelt {
 namespace {
 
 using Look = ThemeBusinessStats;
-
-Engine::RichTextLabel& Text(const SceneKit& kit, Engine::SceneObject& parent, const char* name, float x, float y,
-                            float width, float height, std::string_view text, float size, Engine::Color color,
-                            bool bold = false,
-                            Engine::HorizontalAlignment alignment = Engine::HorizontalAlignment::Left) {
-    return kit.Label(kit.Box(name, parent, x, y, width, height).GetSceneObject(), text, size, color, bold, alignment);
-}
 
 Engine::SceneObject& Card(const SceneKit& kit, Engine::SceneObject& parent, const char* name, float y, float height) {
     Engine::SceneObject& card = kit.Box(name, parent, 12, y, 516, height).GetSceneObject();
@@ -35,8 +27,8 @@ Engine::RichTextLabel& Tile(const SceneKit& kit, Engine::SceneObject& parent, co
     Engine::SceneObject& tile = kit.Box(name, parent, x, 0, 253, 72).GetSceneObject();
     kit.Panel(tile);
     kit.Icon("Icon", tile, 14, 16, 40, icon);
-    Text(kit, tile, "Caption", 64, 10, 180, 20, caption, Theme::Small, Theme::InkSoft);
-    return Text(kit, tile, "Value", 64, 28, 180, 34, "", Theme::Heading, valueColor, true);
+    kit.Text("Caption", tile, 64, 10, 180, 20, caption, Theme::Small, Theme::InkSoft);
+    return kit.Text("Value", tile, 64, 28, 180, 34, "", Theme::Heading, valueColor, true);
 }
 
 StatsScreenStatusBar& Vital(const SceneKit& kit, Engine::SceneObject& parent, const char* name, float y,
@@ -69,10 +61,10 @@ void StatTile(const SceneKit& kit, Engine::SceneObject& layout, const StatLook& 
     auto& ui = tile.AddComponent<CharacterStatUI>();
     ui.statId = look.id;
     ui.icon = &kit.Icon("Icon", tile, 30, 6, 36, look.sprite);
-    ui.nameTextField = &Text(kit, tile, "Name", 0, 44, 96, 20, look.name, Theme::Small, Theme::InkSoft, false,
-                             Engine::HorizontalAlignment::Center);
-    ui.valueTextField = &Text(kit, tile, "Value", 0, 62, 96, 32, "0", Theme::Title, Theme::Ink, true,
-                              Engine::HorizontalAlignment::Center);
+    ui.nameTextField = &kit.Text("Name", tile, 0, 44, 96, 20, look.name, Theme::Small, Theme::InkSoft, false,
+                                 Engine::HorizontalAlignment::Center);
+    ui.valueTextField = &kit.Text("Value", tile, 0, 62, 96, 32, "0", Theme::Title, Theme::Ink, true,
+                                  Engine::HorizontalAlignment::Center);
 }
 
 } // namespace
@@ -83,17 +75,17 @@ StatsScreen& StatsScreenScene::Build(const SceneKit& kit, Engine::SceneObject& s
     kit.Image(object, Theme::Background, Engine::Color::White(), true).SetPreserveAspect(false);
     auto& screen = object.AddComponent<StatsScreen>();
 
-    Text(kit, object, "Title", 70, 6, 400, 50, "Statistics", Theme::Title, Theme::Ink, true,
-         Engine::HorizontalAlignment::Center);
+    kit.Text("Title", object, 70, 6, 400, 50, "Statistics", Theme::Title, Theme::Ink, true,
+             Engine::HorizontalAlignment::Center);
     screen.closeButton = &kit.IconButton("Close", object, 476, 6, 52, ThemeIcons::Close, Theme::Surface);
 
     Engine::SceneObject& profile = Card(kit, object, "Profile", 60, 140);
     screen.avatar = &TopBarScene::BuildAvatar(kit, profile, 20, 16, 108);
-    Text(kit, profile, "JobCaption", 146, 14, 350, 18, "Job", Theme::Small, Theme::InkSoft);
-    screen.jobValueTextField = &Text(kit, profile, "Job", 146, 32, 350, 32, "", Theme::Heading, Theme::Ink, true);
-    Text(kit, profile, "EducationCaption", 146, 72, 350, 18, "Education", Theme::Small, Theme::InkSoft);
+    kit.Text("JobCaption", profile, 146, 14, 350, 18, "Job", Theme::Small, Theme::InkSoft);
+    screen.jobValueTextField = &kit.Text("Job", profile, 146, 32, 350, 32, "", Theme::Heading, Theme::Ink, true);
+    kit.Text("EducationCaption", profile, 146, 72, 350, 18, "Education", Theme::Small, Theme::InkSoft);
     screen.educationValueTextField =
-        &Text(kit, profile, "Education", 146, 90, 350, 32, "", Theme::Heading, Theme::Ink, true);
+        &kit.Text("Education", profile, 146, 90, 350, 32, "", Theme::Heading, Theme::Ink, true);
 
     Engine::SceneObject& tiles = kit.Box("Tiles", object, 12, 210, 516, 72).GetSceneObject();
     screen.netWorthValueTextField = &Tile(kit, tiles, "NetWorth", 0, Look::Chart, "Net worth", Theme::Money);
@@ -101,23 +93,20 @@ StatsScreen& StatsScreenScene::Build(const SceneKit& kit, Engine::SceneObject& s
 
     Engine::SceneObject& prestige = Card(kit, object, "Prestige", 292, 112);
     kit.Icon("Icon", prestige, 20, 26, 56, "LifeCrystal");
-    Text(kit, prestige, "Caption", 90, 14, 200, 20, "Income multiplier", Theme::Small, Theme::InkSoft);
+    kit.Text("Caption", prestige, 90, 14, 200, 20, "Income multiplier", Theme::Small, Theme::InkSoft);
     screen.multiplierValueTextField =
-        &Text(kit, prestige, "Multiplier", 90, 32, 200, 42, "", Theme::Display, Look::Prestige, true);
-    screen.lifeGemsTextField = &Text(kit, prestige, "LifeGems", 90, 74, 200, 26, "", Theme::Body, Theme::Ink, true);
+        &kit.Text("Multiplier", prestige, 90, 32, 200, 42, "", Theme::Display, Look::Prestige, true);
+    screen.lifeGemsTextField = &kit.Text("LifeGems", prestige, 90, 74, 200, 26, "", Theme::Body, Theme::Ink, true);
     Engine::SceneObject& upgrade = kit.Box("PrestigeUpgrade", prestige, 310, 18, 190, 76).GetSceneObject();
-    auto& face = kit.Image(upgrade, Theme::Button, Look::Prestige, true);
-    auto& button = upgrade.AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&face);
-    upgrade.AddComponent<RegularButtonHaptic>();
-    Text(kit, upgrade, "Caption", 0, 6, 190, 30, "Prestige", Theme::Heading, Theme::OnAccent, true,
-         Engine::HorizontalAlignment::Center);
-    screen.multiplierUpgradeCostText = &Text(kit, upgrade, "Cost", 0, 36, 190, 28, "", Theme::Body, Theme::OnAccent,
-                                             true, Engine::HorizontalAlignment::Center);
+    auto& button = kit.FaceButton(upgrade, kit.Image(upgrade, Theme::Button, Look::Prestige, true));
+    kit.Text("Caption", upgrade, 0, 6, 190, 30, "Prestige", Theme::Heading, Theme::OnAccent, true,
+             Engine::HorizontalAlignment::Center);
+    screen.multiplierUpgradeCostText = &kit.Text("Cost", upgrade, 0, 36, 190, 28, "", Theme::Body, Theme::OnAccent,
+                                                 true, Engine::HorizontalAlignment::Center);
     screen.prestigeUpgradeButton = &button;
 
     Engine::SceneObject& vitals = Card(kit, object, "Vitals", 414, 134);
-    Text(kit, vitals, "Caption", 16, 6, 300, 20, "Vitals", Theme::Small, Theme::InkSoft);
+    kit.Text("Caption", vitals, 16, 6, 300, 20, "Vitals", Theme::Small, Theme::InkSoft);
     screen.healthBar = &Vital(kit, vitals, "Health", 26, ThemeIcons::Heart, Theme::Health);
     screen.energyBar = &Vital(kit, vitals, "Energy", 56, ThemeIcons::Bolt, Theme::Energy);
     screen.hungerBar = &Vital(kit, vitals, "Hunger", 86, ThemeIcons::Food, Theme::Hunger);

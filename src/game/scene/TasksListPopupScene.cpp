@@ -13,7 +13,6 @@
 #include "game/scene/Theme.hpp"
 #include "game/ui/BuyParticlesSpawner.hpp"
 #include "game/ui/EmojiSprites.hpp"
-#include "game/ui/RegularButtonHaptic.hpp"
 #include "game/ui/TasksListPopupScreen.hpp"
 
 namespace Quelt {
@@ -38,10 +37,7 @@ Engine::InterfaceImage& EmojiImage(Engine::SceneObject& object, const char* emoj
 
 Engine::Button& Tab(const SceneKit& kit, Engine::SceneObject& board, const char* name, const char* caption, float x) {
     Engine::SceneObject& object = kit.Box(name, board, x, TabsTop, 220, 56).GetSceneObject();
-    auto& face = kit.Image(object, Theme::ButtonOutline, Theme::Accent, true);
-    auto& button = object.AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&face);
-    object.AddComponent<RegularButtonHaptic>();
+    auto& button = kit.FaceButton(object, kit.Image(object, Theme::ButtonOutline, Theme::Accent, true));
     kit.Label(kit.Fill("Caption", object).GetSceneObject(), caption, Theme::Body, Theme::Ink, true,
               Engine::HorizontalAlignment::Center);
     return button;
@@ -70,8 +66,7 @@ TaskItem& TaskRow(const SceneKit& kit, Engine::SceneObject& rows, int index) {
     kit.Image(track, Theme::Bar, Theme::Track);
     item.progressBarFill = &kit.Image(kit.Fill("Fill", track).GetSceneObject(), Theme::Bar, Theme::Accent);
 
-    Engine::Button& claim = kit.CaptionButton("Claim", card, 328, 20, 116, 60, Theme::Primary, "Claim");
-    claim.GetSceneObject().AddComponent<RegularButtonHaptic>();
+    Engine::Button& claim = kit.Haptic(kit.CaptionButton("Claim", card, 328, 20, 116, 60, Theme::Primary, "Claim"));
     item.button = &claim;
     Engine::SceneObject& locked = kit.Box("Locked", card, 328, 20, 116, 60).GetSceneObject();
     kit.Image(locked, Theme::Plain, Theme::Track, true);
@@ -165,8 +160,7 @@ TasksListPopupScreen& TasksListPopupScene::Build(const SceneKit& kit, Engine::Sc
     kit.Label(kit.Box("Title", board, 0, 18, BoardWidth, 44).GetSceneObject(), "Tasks", Theme::Title, Theme::Ink, true,
               Engine::HorizontalAlignment::Center);
     Engine::Button& close =
-        kit.IconButton("Close", board, BoardWidth - 70, 14, 56, ThemeIcons::Close, Theme::SurfaceSunken);
-    close.GetSceneObject().AddComponent<RegularButtonHaptic>();
+        kit.Haptic(kit.IconButton("Close", board, BoardWidth - 70, 14, 56, ThemeIcons::Close, Theme::SurfaceSunken));
     popup.closeButton = &close;
     popup.dailyTasksButton = &Tab(kit, board, "DailyTab", "Daily", 24);
     popup.lifeGoalsTasksButton = &Tab(kit, board, "LifeGoalsTab", "Life goals", BoardWidth - 24 - 220);

@@ -7,7 +7,6 @@
 #include "game/scene/SceneKit.hpp"
 #include "game/scene/Theme.hpp"
 #include "game/tutorial/TutorialTools.hpp"
-#include "game/ui/RegularButtonHaptic.hpp"
 #include "game/ui/TapHand.hpp"
 
 namespace Quelt {
@@ -66,9 +65,9 @@ TutorialTools& TutorialScene::Build(const SceneKit& kit, Engine::SceneObject& ro
     tools.screenLock = &BuildLock(kit, tutorial);
     tools.textController = &BuildTexts(kit, tutorial);
     tools.handController = &BuildHand(kit, tutorial);
-    Engine::Button& skip = kit.CaptionButton("Skip", tutorial, 540 - Theme::Margin - 108, Theme::TopBarHeight + 12, 108,
-                                             Theme::MinTouch, Theme::InkSoft, "Skip");
-    skip.GetSceneObject().AddComponent<RegularButtonHaptic>();
+    Engine::Button& skip =
+        kit.Haptic(kit.CaptionButton("Skip", tutorial, 540 - Theme::Margin - 108, Theme::TopBarHeight + 12, 108,
+                                     Theme::MinTouch, Theme::InkSoft, "Skip"));
     tools.skipTutorialButton = &skip;
     return tools;
 }

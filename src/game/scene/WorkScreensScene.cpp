@@ -1,23 +1,20 @@
 #include "game/scene/WorkScreensScene.hpp"
 
-#include "engine/fx/ParticleSystem.hpp"
 #include "engine/render/SpriteRegistry.hpp"
-#include "engine/scene/Scene.hpp"
 #include "engine/scene/SceneObject.hpp"
-#include "engine/ui/ContentSizeFitter.hpp"
 #include "engine/ui/InterfaceImage.hpp"
 #include "engine/ui/InterfaceRect.hpp"
-#include "engine/ui/LayoutElement.hpp"
-#include "engine/ui/LinearLayoutGroup.hpp"
-#include "engine/ui/Mask.hpp"
 #include "engine/ui/RichTextLabel.hpp"
-#include "engine/ui/ScrollView.hpp"
+#include "game/scene/LevelLockOverlayScene.hpp"
+#include "game/scene/RoundActionButtonScene.hpp"
 #include "game/scene/SceneKit.hpp"
+#include "game/scene/ScrollListScene.hpp"
+#include "game/scene/TabRowScene.hpp"
 #include "game/scene/Theme.hpp"
 #include "game/scene/TopBarScene.hpp"
+#include "game/ui/HideableTabsSwitcher.hpp"
 #include "game/ui/JobsScreen.hpp"
-#include "game/ui/MainScreenSwitchingButtonHaptic.hpp"
-#include "game/ui/RegularButtonHaptic.hpp"
+#include "game/ui/TabSwitcher.hpp"
 #include "game/ui/WorkScreen.hpp"
 #include "game/ui/WorkTabsCheckOutIcons.hpp"
 
@@ -28,40 +25,9 @@ namespace {
 constexpr float TabRowHeight = 60.0f;
 constexpr float RowHeight = 116.0f;
 
-Engine::InterfaceRect& ScreenArea(const SceneKit& kit, Engine::SceneObject& screens, const char* name) {
-    auto& rect = kit.Fill(name, screens);
-    return rect;
-}
-
-TabButton& BuildTab(const SceneKit& kit, Engine::SceneObject& row, const char* name, const char* caption, float x) {
-    Engine::SceneObject& object = kit.Box(name, row, x, 8, 124, 46).GetSceneObject();
-    kit.Image(object, Theme::Plain, Engine::Color::Clear(), true);
-    auto& tab = object.AddComponent<TabButton>();
-    tab.button = &object.AddComponent<Engine::Button>();
-    object.AddComponent<MainScreenSwitchingButtonHaptic>();
-    Engine::SceneObject& on = kit.Fill("Selected", object).GetSceneObject();
-    kit.Image(on, Theme::Pill, Theme::Accent);
-    Engine::SceneObject& off = kit.Fill("NotSelected", object).GetSceneObject();
-    kit.Image(off, Theme::Pill, Theme::Surface);
-    tab.selectedBackground = &on;
-    tab.notSelectedBackground = &off;
-    tab.selectedTextColor = Theme::OnAccent;
-    tab.textField = &kit.Label(kit.Fill("Caption", object).GetSceneObject(), caption, Theme::Body, Theme::InkSoft, true,
-                               Engine::HorizontalAlignment::Center);
-    return tab;
-}
-
-Engine::RichTextLabel& Chip(const SceneKit& kit, Engine::SceneObject& parent, const char* name, float x,
-                            Engine::Color color) {
-    Engine::SceneObject& chip = kit.Box(name, parent, x, 0, 116, 44).GetSceneObject();
-    kit.Image(chip, Theme::Pill, color.WithAlpha(0.16f));
-    return kit.Label(kit.Fill("Text", chip).GetSceneObject(), "", Theme::Caption + 1, Theme::Ink, true,
-                     Engine::HorizontalAlignment::Center);
-}
-
 WorkScreen& BuildWorkScreen(const SceneKit& kit, Engine::SceneObject& screens,
                             const WorkScreensScene::Context& context) {
-    Engine::SceneObject& object = ScreenArea(kit, screens, "WorkScreen").GetSceneObject();
+    Engine::SceneObject& object = kit.Fill("WorkScreen", screens).GetSceneObject();
     auto& screen = object.AddComponent<WorkScreen>();
 
     Engine::SceneObject& card = kit.Box("JobCard", object, 12, TabRowHeight + 4, 516, 176).GetSceneObject();
@@ -77,47 +43,19 @@ WorkScreen& BuildWorkScreen(const SceneKit& kit, Engine::SceneObject& screens,
                                                 Theme::Caption + 1, Theme::InkSoft);
 
     Engine::SceneObject& costs = kit.Box("Costs", object, 24, TabRowHeight + 196, 492, 44).GetSceneObject();
-    screen.energyCostTextField = &Chip(kit, costs, "Energy", 0, Theme::Energy);
-    screen.hungerCostTextField = &Chip(kit, costs, "Hunger", 125, Theme::Hunger);
-    screen.moneyGainTextField = &Chip(kit, costs, "Money", 250, Theme::Primary);
-    screen.experienceGainTextField2 = &Chip(kit, costs, "Experience", 375, Theme::Accent);
+    const auto chip = [&](const char* name, float x, Engine::Color color) {
+        return &kit.Chip(name, costs, x, 0, 116, 44, color.WithAlpha(0.16f), Theme::Caption + 1);
+    };
+    screen.energyCostTextField = chip("Energy", 0, Theme::Energy);
+    screen.hungerCostTextField = chip("Hunger", 125, Theme::Hunger);
+    screen.moneyGainTextField = chip("Money", 250, Theme::Primary);
+    screen.experienceGainTextField2 = chip("Experience", 375, Theme::Accent);
 
-    const float centreY = TabRowHeight + 420;
-    Engine::SceneObject& ring =
-        kit.Centered("Progress", object, 270, centreY, Theme::ActionRingSize, Theme::ActionRingSize).GetSceneObject();
-    kit.Image(ring, Theme::Ring, Theme::Track);
-    auto& fill = kit.Image(kit.Fill("Fill", ring).GetSceneObject(), Theme::Ring, Theme::Primary);
-    fill.SetType(Engine::ImageType::Filled);
-    fill.SetFillMethod(Engine::FillMethod::Radial360);
-    fill.SetFillAmount(0.0f);
-    screen.progressFill = &fill;
-
-    Engine::SceneObject& tap =
-        kit.Centered("TapButton", object, 270, centreY, Theme::ActionButtonSize, Theme::ActionButtonSize)
-            .GetSceneObject();
-    auto& face = kit.Image(tap, Theme::Circle, Theme::Primary, true);
-    auto& button = tap.AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&face);
-    tap.AddComponent<RegularButtonHaptic>();
-    kit.Image(kit.Box("Icon", tap, 60, 38, 100, 100).GetSceneObject(), ThemeIcons::Work);
-    kit.Label(kit.Box("Caption", tap, 0, 142, 220, 40).GetSceneObject(), "WORK", Theme::Title, Theme::OnAccent, true,
-              Engine::HorizontalAlignment::Center);
-    screen.tapButton = &button;
-
-    Engine::ParticleSettings coins;
-    coins.duration = 0.4f;
-    coins.rateOverTime = 0.0f;
-    coins.bursts = {{0.0f, 24}};
-    coins.lifetime = {0.6f, 1.0f};
-    coins.speed = {220.0f, 420.0f};
-    coins.size = {22.0f, 30.0f};
-    coins.gravity = 700.0f;
-    coins.spread = 100.0f;
-    coins.sprite = Engine::SpriteRegistry::Shared().Find("Money");
-    coins.colorOverLifeEnd = Engine::Color::White().WithAlpha(0.0f);
-    coins.playOnAwake = false;
-    Engine::SceneObject& burst = kit.Centered("WorkFinished", object, 270, centreY - 60, 10, 10).GetSceneObject();
-    screen.workFinishedParticles = &burst.AddComponent<Engine::ParticleSystem>(coins);
+    const RoundActionButtonScene::Parts action = RoundActionButtonScene::Build(
+        kit, object, TabRowHeight + 420, {Theme::Primary, ThemeIcons::Work, "WORK", "WorkFinished", "Money", 24});
+    screen.progressFill = action.progressFill;
+    screen.tapButton = action.button;
+    screen.workFinishedParticles = action.burst;
 
     screen.mainButtonsSwitcher = context.bottomBar;
     screen.actionPerformUI = context.actionPerformUI;
@@ -128,16 +66,9 @@ WorkScreen& BuildWorkScreen(const SceneKit& kit, Engine::SceneObject& screens,
 }
 
 JobItem& BuildJobRow(const SceneKit& kit, Engine::SceneObject& content) {
-    Engine::SceneObject& row = kit.Box("JobRow", content, 0, 0, 500, RowHeight).GetSceneObject();
-    auto& element = row.AddComponent<Engine::LayoutElement>();
-    element.SetMinHeight(RowHeight);
-    element.SetPreferredHeight(RowHeight);
-    kit.Panel(row);
+    Engine::SceneObject& row = kit.ListRow("JobRow", content, RowHeight);
     auto& item = row.AddComponent<JobItem>();
-
-    Engine::SceneObject& badge = kit.Box("IconBack", row, 18, 20, 72, 72).GetSceneObject();
-    kit.Image(badge, Theme::Circle, Theme::Accent.WithAlpha(0.16f));
-    item.icon = &kit.Image(kit.Fill("Icon", badge, 14).GetSceneObject(), ThemeIcons::Work);
+    item.icon = &kit.IconBadge(row, 18, 20, 72, 14, Theme::Accent.WithAlpha(0.16f), ThemeIcons::Work);
     item.nameTextField =
         &kit.Label(kit.Box("Name", row, 104, 14, 250, 30).GetSceneObject(), "", Theme::Heading, Theme::Ink, true);
     item.salaryTextField =
@@ -146,51 +77,31 @@ JobItem& BuildJobRow(const SceneKit& kit, Engine::SceneObject& content) {
         &kit.Label(kit.Box("Requirements", row, 104, 68, 250, 38).GetSceneObject(), "", Theme::Small, Theme::InkSoft);
     item.requirementsTextField->SetVerticalAlignment(Engine::VerticalAlignment::Top);
 
-    Engine::SceneObject& buttonObject = kit.Box("Button", row, 362, 30, 124, 54).GetSceneObject();
-    auto& face = kit.Image(buttonObject, Theme::Button, Theme::Primary, true);
-    item.buttonImage = &face;
-    auto& button = buttonObject.AddComponent<Engine::Button>();
-    button.SetTargetGraphic(&face);
-    buttonObject.AddComponent<RegularButtonHaptic>();
+    Engine::Button& button =
+        kit.Haptic(kit.CaptionButton("Button", row, 362, 30, 124, 54, Theme::Primary, "Apply", Theme::Body));
+    Engine::SceneObject& buttonObject = button.GetSceneObject();
+    item.buttonImage = buttonObject.GetComponent<Engine::InterfaceImage>();
     item.button = &button;
     // Flat, without the raised lip: the current job cannot be pressed.
     item.buttonSelectedSprite = Engine::SpriteRegistry::Shared().Find(Theme::ButtonFlat);
-    auto& caption = kit.Fill("Caption", buttonObject);
-    caption.SetOffsetMin({0, 5});
-    item.buttonTextField = &kit.Label(caption.GetSceneObject(), "Apply", Theme::Body, Theme::OnAccent, true,
-                                      Engine::HorizontalAlignment::Center);
+    item.buttonTextField = buttonObject.Find("Caption")->GetComponent<Engine::RichTextLabel>();
 
-    Engine::SceneObject& locked = kit.Fill("Locked", buttonObject, 4).GetSceneObject();
-    kit.Image(locked, Theme::Plain, Theme::Track);
-    auto& progress = kit.Fill("Fill", locked);
-    item.buttonLockedProgressFill = &kit.Image(progress.GetSceneObject(), Theme::Plain, Theme::Accent.WithAlpha(0.45f));
-    item.levelRequirementText = &kit.Label(kit.Fill("Level", locked).GetSceneObject(), "", Theme::Caption, Theme::Ink,
-                                           true, Engine::HorizontalAlignment::Center);
-    item.buttonLockedOverlay = &locked;
+    // Locked, the button below still takes the touches: the row tells why it is locked.
+    const LevelLockOverlayScene::Parts locked = LevelLockOverlayScene::Build(kit, buttonObject, 124, false);
+    item.levelRequirementText = locked.levelText;
+    item.buttonLockedProgressFill = locked.levelFill;
+    item.buttonLockedOverlay = locked.overlay;
     return item;
 }
 
 JobsScreen& BuildJobsScreen(const SceneKit& kit, Engine::SceneObject& screens,
                             const WorkScreensScene::Context& context) {
-    Engine::SceneObject& object = ScreenArea(kit, screens, "JobsScreen").GetSceneObject();
+    Engine::SceneObject& object = kit.Fill("JobsScreen", screens).GetSceneObject();
     auto& screen = object.AddComponent<JobsScreen>();
-    Engine::SceneObject& viewport =
-        kit.Box("List", object, 12, TabRowHeight + 2, 516, 684 - TabRowHeight - 4).GetSceneObject();
-    viewport.AddComponent<Engine::InterfaceImage>().SetColor(Engine::Color::Clear());
-    viewport.AddComponent<Engine::Mask>().SetShowMaskGraphic(false);
-    auto& content = kit.Box("Content", viewport, 0, 0, 516, 0);
-    content.SetAnchors({0, 1}, {1, 1});
-    content.SetSizeDelta({0, 0});
-    auto& group = content.GetSceneObject().AddComponent<Engine::VerticalLayoutGroup>();
-    group.SetSpacing(4);
-    group.SetPadding({4, 4, 6, 12});
-    group.Settings().childForceExpandHeight = false;
-    content.GetSceneObject().AddComponent<Engine::ContentSizeFitter>().SetVerticalFit(Engine::FitMode::PreferredSize);
-    auto& scroll = viewport.AddComponent<Engine::ScrollView>();
-    scroll.SetContent(&content);
-    scroll.SetHorizontal(false);
-    screen.scrollView = &scroll;
-    screen.jobItemsPool.SetInstanceTemplate(&BuildJobRow(kit, content.GetSceneObject()));
+    const ScrollListScene::Parts list =
+        ScrollListScene::Build(kit, object, 12, TabRowHeight + 2, 516, 684 - TabRowHeight - 4);
+    screen.scrollView = list.scrollView;
+    screen.jobItemsPool.SetInstanceTemplate(&BuildJobRow(kit, *list.content));
 
     screen.mainButtonsSwitcher = context.bottomBar;
     screen.statusWarnings = context.statusWarnings;
@@ -208,34 +119,28 @@ WorkScreensScene::Parts WorkScreensScene::Build(const SceneKit& kit, Engine::Sce
     parts.jobsScreen = &BuildJobsScreen(kit, screens, context);
     parts.workScreen->jobsScreen = parts.jobsScreen;
 
-    Engine::SceneObject& row = kit.Box("WorkTabs", screens, 0, 0, 540, TabRowHeight).GetSceneObject();
-    auto& controller = row.AddComponent<TabButtonsController>();
-    auto& tabs = row.AddComponent<TabSwitcher>();
-    tabs.tabButtonsController = &controller;
-    auto& hideable = row.AddComponent<HideableTabsSwitcher>();
-    hideable.tabSwitcher = &tabs;
-    TabButton& workTab = BuildTab(kit, row, "WorkTab", "Work", 14);
-    TabButton& jobsTab = BuildTab(kit, row, "JobsTab", "Jobs", 146);
+    const TabRowScene::Parts tabRow = TabRowScene::Build(kit, screens, "WorkTabs", TabRowHeight);
+    TabSwitcher& tabs = *tabRow.tabSwitcher;
+    HideableTabsSwitcher& hideable = *tabRow.hideable;
+    Engine::SceneObject& row = *tabRow.row;
+    TabButton& workTab = TabRowScene::AddTab(kit, row, "WorkTab", "Work", {.x = 14});
+    TabButton& jobsTab = TabRowScene::AddTab(kit, row, "JobsTab", "Jobs", {.x = 146});
     tabs.screenButtonPairs = {{&parts.workScreen->GetSceneObject(), &workTab},
                               {&parts.jobsScreen->GetSceneObject(), &jobsTab}};
     parts.workScreen->workTabSwitcher = &hideable;
     parts.jobsScreen->workTabSwitcher = &hideable;
 
     auto& icons = row.AddComponent<WorkTabsCheckOutIcons>();
-    auto& dot = kit.Centered("CheckOut", jobsTab.GetSceneObject(), 114, 8, 20, 20);
-    kit.Image(dot.GetSceneObject(), Theme::Badge, Theme::Danger);
-    icons.jobsCheckOutIcon = &dot.GetSceneObject().AddComponent<CheckOutIcon>();
+    icons.jobsCheckOutIcon = &kit.CheckOutDot(jobsTab.GetSceneObject(), 114, 8, 20);
     parts.tabsCheckOutIcons = &icons;
 
-    TabButton& businessTab = BuildTab(kit, row, "BusinessTab", "Business", 278);
-    auto& businessDot = kit.Centered("CheckOut", businessTab.GetSceneObject(), 114, 8, 20, 20);
-    kit.Image(businessDot.GetSceneObject(), Theme::Badge, Theme::Danger);
-    icons.businessCheckOutIcon = &businessDot.GetSceneObject().AddComponent<CheckOutIcon>();
+    TabButton& businessTab = TabRowScene::AddTab(kit, row, "BusinessTab", "Business", {.x = 278});
+    icons.businessCheckOutIcon = &kit.CheckOutDot(businessTab.GetSceneObject(), 114, 8, 20);
     parts.tabSwitcher = &tabs;
     parts.tabRow = &hideable;
     parts.businessTab = &businessTab;
     // The casino tab; its screen joins the row when the casino is built.
-    parts.casinoTab = &BuildTab(kit, row, "CasinoTab", "Casino", 410);
+    parts.casinoTab = &TabRowScene::AddTab(kit, row, "CasinoTab", "Casino", {.x = 410});
 
     if (context.slidingScreensGroup != nullptr) {
         context.slidingScreensGroup->screens = {&parts.workScreen->GetSceneObject(),

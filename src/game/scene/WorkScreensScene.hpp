@@ -1,19 +1,16 @@
 #pragma once
 
+#include "game/scene/ScreensContext.hpp"
+
 namespace Engine {
 class SceneObject;
 }
 
 namespace Quelt {
 
-class ActionPerformUI;
 class HideableTabsSwitcher;
 class JobsScreen;
 class SceneKit;
-class ScreenSwitching;
-class ScreensButtonsSwitcher;
-class SlidingScreensGroup;
-class StatusWarnings;
 class TabButton;
 class TabSwitcher;
 class WorkScreen;
@@ -22,13 +19,7 @@ class WorkTabsCheckOutIcons;
 // The work tab group: the tab row, the work screen with its big tap button and the jobs list.
 class WorkScreensScene {
 public:
-    struct Context {
-        ScreensButtonsSwitcher* bottomBar = nullptr;
-        ScreenSwitching* screenSwitching = nullptr;
-        SlidingScreensGroup* slidingScreensGroup = nullptr;
-        StatusWarnings* statusWarnings = nullptr;
-        ActionPerformUI* actionPerformUI = nullptr;
-    };
+    using Context = ScreensContext;
     struct Parts {
         WorkScreen* workScreen = nullptr;
         JobsScreen* jobsScreen = nullptr;

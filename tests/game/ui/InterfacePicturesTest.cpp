@@ -11,10 +11,12 @@
 #include "game/ui/EducationScreen.hpp"
 #include "game/ui/FridgeScreen.hpp"
 #include "game/ui/HomeScreen.hpp"
+#include "game/ui/JobsScreen.hpp"
 #include "game/ui/LoadingScreen.hpp"
 #include "game/ui/MainUI.hpp"
 #include "game/ui/PrivacyPolicyPopup.hpp"
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -214,21 +216,42 @@ TEST_F(InterfacePicturesTest, TheDebugPanelDrawsToAPicture) {
     Settle(2.5);
     const Engine::Image tools = Render();
     ExpectRichPicture(tools, Save(tools, "debug_tools.png"));
-    // The business list with one business running and one still out of reach, its manage screen
-    // mid-tap, and the statistics screen.
+}
+
+// The business list with one business running and one still out of reach, its manage screen
+// mid-tap, and the statistics screen.
+TEST_F(InterfacePicturesTest, TheBusinessScreensAndTheStatisticsDrawToPictures) {
+    const auto present = [](const Business& from, std::string name, std::string icon) {
+        return Business(from.ID(), std::move(name), std::move(icon), from.EarningsPerEmployee(),
+                        from.LevelRequirement(), from.Levels(), from.EmployeesDatas(), from.LocationsDatas(),
+                        {0, 0, 0, 3, 2});
+    };
+    tables.businesses[0] = present(tables.businesses[0], "Lemonade Stand", "\xF0\x9F\x8D\x8B");
+    tables.businesses[1] = present(tables.businesses[1], "Food Truck", "\xF0\x9F\x9A\x9A");
+    StartGame();
+    GameState& state = gameplay->GameState();
+    state.SetLevel(4);
+    state.SetExperience(200);
+    gameplay->SetEnergy(35);
+    Settle(1.0);
     const Business& lemonade = configuration->Businesses()[0];
     gameplay->StartBusiness(lemonade);
     gameplay->AddBusinessPoints(lemonade, 13);
     gameplay->BusinessHireEmployee(lemonade);
     state.BusinessesTotalEarned.SetValue(&lemonade, BigRational(2380));
     state.Money = BigRational(12450);
-    Tap("Screens/WorkTabs/BusinessTab");
+    // Reached as a player does: the bottom bar's work button, then the business tab.
+    ASSERT_TRUE(Tap("BottomBar/Panel/Work"));
+    Settle(0.5);
+    ASSERT_TRUE(Tap("Screens/WorkTabs/BusinessTab"));
     Settle(0.5);
     const Engine::Image businesses = Render();
     ExpectRichPicture(businesses, Save(businesses, "business_list.png"));
 
-    Tap("Screens/BusinessScreen/List/Content/BusinessRow/Button");
+    ASSERT_TRUE(Get("Screens/BusinessScreen").IsActiveSelf());
+    ASSERT_TRUE(Tap("Screens/BusinessScreen/List/Content/BusinessRow/Button"));
     Settle(0.5);
+    ASSERT_TRUE(Get("Screens/BusinessManageScreen").IsActiveSelf());
     gameplay->SetEnergy(35);
     Tap("Screens/BusinessManageScreen/TapButton");
     Settle(0.6);
@@ -446,6 +469,43 @@ TEST_F(InterfacePicturesTest, BankScreensDrawToPictures) {
     Settle(0.6);
     const Engine::Image deposit = Render();
     ExpectRichPicture(deposit, Save(deposit, "deposit.png"));
+}
+
+// A job still locked by another requirement once the level is past its own: the level fill stays on
+// the button, and the row's panel beside the button shows no trace of it.
+TEST_F(InterfacePicturesTest, ALockedJobPastItsLevelKeepsItsLevelFillOnTheButton) {
+    tables.jobs[1].EducationsRequirements.clear();
+    tables.jobs[1].RequiredLevel = 2;
+    tables.jobs[1].RequiredCharisma = 5;
+    StartGame();
+    gameplay->GameState().SetLevel(6); // three times the required level
+    Settle(0.5);
+    ASSERT_TRUE(Tap("BottomBar/Panel/Work"));
+    Settle(0.5);
+    ASSERT_TRUE(Tap("Screens/WorkTabs/JobsTab"));
+    Settle(0.5);
+    const std::vector<JobItem*> rows = parts.mainUI->jobsScreen->JobItems();
+    const auto locked = std::find_if(rows.begin(), rows.end(),
+                                     [&](const JobItem* row) { return row->Job() == &configuration->Jobs()[1]; });
+    ASSERT_NE(locked, rows.end());
+    ASSERT_EQ((*locked)->State(), JobItemState::Locked);
+    const Engine::Image picture = Render();
+    ExpectRichPicture(picture, Save(picture, "jobs_locked_past_level.png"));
+
+    // World space runs up from the canvas' lower edge; the picture's rows run down from its top.
+    const auto corners = (*locked)->ButtonRect()->GetWorldCorners();
+    const auto fill = (*locked)->buttonLockedProgressFill->GetRect()->GetWorldCorners();
+    const int middle = picture.Height() - static_cast<int>((fill[0].y + fill[1].y) * 0.5f);
+    const auto channels = [&](int x) {
+        const std::uint32_t pixel = picture.Get(x, middle);
+        return std::array<int, 4>{static_cast<int>(pixel >> 24), static_cast<int>((pixel >> 16) & 0xFF),
+                                  static_cast<int>((pixel >> 8) & 0xFF), static_cast<int>(pixel & 0xFF)};
+    };
+    const auto before = channels(static_cast<int>(corners[0].x) - 4);
+    const auto after = channels(static_cast<int>(corners[2].x) + 4);
+    for (std::size_t channel = 0; channel < before.size(); ++channel) {
+        EXPECT_LE(std::abs(before[channel] - after[channel]), 6) << "channel " << channel;
+    }
 }
 
 } // namespace
