@@ -178,11 +178,9 @@ void DepositScreen::UpdateUI() {
     SetLabelText(incomeValueTextField, Money(income, true) + " / minute");
     SetLabelText(currentYieldTextField, Rate(current.InterestRate));
     const bool atTop = AtHighestDepositLevel();
-    ShowButtonUsable(increaseLevelButton, increaseLevelButtonDisabledSprite, gameplay->CanUpgradeDepositLevel());
-    if (atTop && increaseLevelButton) {
-        // Greyed out, yet a press says why nothing is bought.
-        increaseLevelButton->SetInteractable(true);
-    }
+    // At the last level the button stays pressable: the press says why nothing is bought.
+    ShowButtonUsable(increaseLevelButton, increaseLevelButtonDisabledSprite,
+                     atTop || gameplay->CanUpgradeDepositLevel());
     SetLabelText(nextYieldTextField, Rate(next.InterestRate));
     SetLabelText(yieldIncreaseCostTextField, atTop ? std::string(MaxLevelText) : Money(next.Price, false));
     SetLabelText(depositButtonValueTextField, Money(CurrentDepositAmount(), false));

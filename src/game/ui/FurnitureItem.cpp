@@ -58,10 +58,7 @@ void FurnitureItem::SetContents(const Engine::SpritePtr& sprite, const std::stri
         if (buttonTextField) {
             buttonTextField->SetText(MaxLevelText);
         }
-        ShopButtonLook::Apply(buyButton.Get(), buttonDisabledSprite, false);
-        if (buyButton) {
-            buyButton->SetInteractable(true);
-        }
+        ShopButtonLook::Apply(buyButton.Get(), buttonDisabledSprite, true);
         return;
     }
     if (buttonTextField) {

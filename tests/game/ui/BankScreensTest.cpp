@@ -182,10 +182,6 @@ protected:
         EXPECT_EQ(plain, button->GetInteractable()) << "the disabled image goes with the disabled button";
         return button->GetInteractable();
     }
-    static bool Greyed(const Engine::Ref<Engine::Button>& button) {
-        auto* image = dynamic_cast<Engine::InterfaceImage*>(button->GetTargetGraphic());
-        return image != nullptr && image->GetOverrideSprite() != nullptr;
-    }
     std::string Text(const Engine::Ref<Engine::RichTextLabel>& label) { return label->GetText(); }
     std::string Warning() { return parts.statusWarnings->universalWarning->textField->GetText(); }
     // Types on the number pad the typed-amount button opened and confirms.
@@ -570,8 +566,8 @@ TEST_F(DepositScreenTest, AtTheHighestLevelTheScreenSaysSoAndNothingMoreIsSold) 
     EXPECT_EQ(Text(Deposit().yieldIncreaseCostTextField), DepositScreen::MaxLevelText);
     EXPECT_FALSE(gameplay->CanUpgradeDepositLevel());
     EXPECT_TRUE(Deposit().AtHighestDepositLevel());
-    // Greyed out, yet a tap says why nothing is bought and takes nothing.
-    EXPECT_TRUE(Greyed(Deposit().increaseLevelButton));
+    // The button stays pressable: a tap says why nothing is bought and takes nothing.
+    EXPECT_TRUE(Usable(Deposit().increaseLevelButton));
     EXPECT_TRUE(Tap("Screens/DepositScreen/Upgrade/IncreaseLevel"));
     Settle(0.1);
     EXPECT_EQ(Warning(), DepositScreen::MaxLevelReachedText);
@@ -593,10 +589,11 @@ TEST_F(DepositScreenTest, ADamagedDepositLevelDrawsTheNearestRowAndNeverSellsPas
         State().DepositLevel = test.level;
         Deposit().UpdateUI();
         EXPECT_EQ(Text(Deposit().currentYieldTextField), test.current);
-        EXPECT_EQ(Greyed(Deposit().increaseLevelButton), !test.upgradable);
         EXPECT_EQ(gameplay->CanUpgradeDepositLevel(), test.upgradable);
+        EXPECT_TRUE(Usable(Deposit().increaseLevelButton)) << "affordable, or pressable to say it is the last";
     }
     Deposit().increaseLevelButton->Press();
+    EXPECT_EQ(Warning(), DepositScreen::MaxLevelReachedText);
     EXPECT_EQ(State().DepositLevel.Value(), std::numeric_limits<int>::max());
     EXPECT_EQ(State().Money, BigRational(50000));
 }

@@ -419,7 +419,7 @@ TEST_F(ShopScreensTest, APieceAtItsLastLevelSaysSoAndAPressBuysNothing) {
         SCOPED_TRACE(row.nameTextField->GetText());
         EXPECT_EQ(row.buttonTextField->GetText(), FurnitureItem::MaxLevelText);
         EXPECT_EQ(row.levelTextField->GetText(), "Level " + std::to_string(levels[i]));
-        EXPECT_TRUE(row.buyButton->GetInteractable()) << "greyed, but a press tells why";
+        EXPECT_TRUE(row.buyButton->GetInteractable()) << "a press tells why nothing is bought";
         // The rows below the viewport are parked by the baked list, so the handler is asked directly.
         EXPECT_FALSE(Furniture().ItemDefinitions()[i].upgrade());
         EXPECT_EQ(TakeWarning(), MainUI::MaxLevelReachedText);
