@@ -1,7 +1,10 @@
 #include "game/data/Stock.hpp"
 
 #include "engine/math/PerlinNoise.hpp"
+#include "engine/numeric/NumericErrors.hpp"
 
+#include <array>
+#include <limits>
 #include <utility>
 
 namespace Quelt {
@@ -43,15 +46,89 @@ std::vector<std::uint16_t> Utf16CodeUnits(std::string_view text) {
     return units;
 }
 
+// Powers of ten 10^0 ... 10^28 in the widest binary type, each within a few units of its last place.
+const std::array<long double, Engine::Decimal::kMaxScale + 1>& PowersOfTen() {
+    static const auto powers = [] {
+        std::array<long double, Engine::Decimal::kMaxScale + 1> table{};
+        table[0] = 1.0L;
+        for (std::size_t i = 1; i < table.size(); ++i) {
+            table[i] = table[i - 1] * 10.0L;
+        }
+        return table;
+    }();
+    return powers;
+}
+
+// A decimal's magnitude in the widest binary type, within a few units of its last place.
+long double WideValue(const Engine::Decimal& value) {
+    const long double magnitude = static_cast<long double>(value.High()) * 18446744073709551616.0L +
+                                  static_cast<long double>(value.Mid()) * 4294967296.0L +
+                                  static_cast<long double>(value.Low());
+    return magnitude / PowersOfTen()[static_cast<std::size_t>(value.Scale())];
+}
+
+// The float of hour / period as the decimal division and its float conversion give it, found
+// without either when that is certain. The decimal quotient (at most 29 digits, at most 28
+// places) and the binary one below differ by far less than the bound; when every number within
+// the bound around the binary quotient rounds to one float, so does the decimal quotient.
+// Otherwise (a quotient next to a halfway point between two floats, a tiny one that the 28
+// places would round away, one near the decimal's limit) there is no answer and the caller
+// divides in decimal.
+std::optional<float> QuickQuotient(const Engine::Decimal& hour, long double period) {
+    if (!(period > 0.0L)) {
+        return std::nullopt;
+    }
+    if (hour.IsZero()) {
+        return 0.0f;
+    }
+    const long double quotient = WideValue(hour) / period;
+    if (!(quotient >= 1e-6L && quotient <= 1e26L)) {
+        return std::nullopt;
+    }
+    // A few dozen roundings of the widest type at most, and the decimal's own rounding (relative
+    // 5e-23 at worst for quotients from 1e-6 on).
+    const long double bound = quotient * (64.0L * std::numeric_limits<long double>::epsilon() + 1e-21L);
+    const float low = static_cast<float>(quotient - bound);
+    const float high = static_cast<float>(quotient + bound);
+    if (low != high) {
+        return std::nullopt;
+    }
+    return hour.IsNegative() ? -low : low;
+}
+
 } // namespace
 
 Stock::Stock(std::string id, std::string name, float basePriceValue, std::vector<Layer> layerList)
-    : ID(std::move(id)), Name(std::move(name)), basePrice(basePriceValue), layers(std::move(layerList)) {}
+    : ID(std::move(id)), Name(std::move(name)), basePrice(basePriceValue), layers(std::move(layerList)) {
+    periods.reserve(layers.size());
+    for (const Layer& layer : layers) {
+        Period period;
+        try {
+            period.decimal = Engine::Decimal::FromFloat(layer.NoiseScalePerHour());
+            period.binary = WideValue(*period.decimal);
+        } catch (const Engine::OverflowError&) {
+            period.decimal.reset();
+        }
+        periods.push_back(period);
+    }
+}
+
+float Stock::NoiseCoordinate(const Engine::Decimal& hour, const Layer& layer, const Period& period) {
+    if (!period.decimal) {
+        // Throws as the conversion always did: such a period has no decimal.
+        return (hour / Engine::Decimal::FromFloat(layer.NoiseScalePerHour())).ToFloat();
+    }
+    if (const std::optional<float> quick = QuickQuotient(hour, period.binary)) {
+        return *quick;
+    }
+    return (hour / *period.decimal).ToFloat();
+}
 
 float Stock::GetPrice(const Engine::Decimal& hour) const {
     float sum = 0.0f;
-    for (const Layer& layer : layers) {
-        const float x = (hour / Engine::Decimal::FromFloat(layer.NoiseScalePerHour())).ToFloat();
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const Layer& layer = layers[i];
+        const float x = NoiseCoordinate(hour, layer, periods[i]);
         const float y = static_cast<float>(layer.NoiseSeed()) + 0.5f;
         const float noise = Engine::PerlinNoise::Sample(x, y);
         sum += layer.PriceVariance() * ((noise - 0.5f) + (noise - 0.5f));

@@ -3,6 +3,7 @@
 #include "engine/numeric/Decimal.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,8 +48,20 @@ public:
     static int SeedNumber(std::string_view id);
 
 private:
+    // A layer's period (market hours per noise unit) as a decimal and as a wide binary number,
+    // made once per stock. The decimal is empty for a period that has none (not finite, or
+    // beyond the decimal's range), which then fails at the price as it always did.
+    struct Period {
+        std::optional<Engine::Decimal> decimal;
+        long double binary = 0.0L;
+    };
+
+    // hour / period in decimal arithmetic, as a float: the noise coordinate of one layer.
+    static float NoiseCoordinate(const Engine::Decimal& hour, const Layer& layer, const Period& period);
+
     float basePrice;
     std::vector<Layer> layers;
+    std::vector<Period> periods;
 };
 
 } // namespace Quelt

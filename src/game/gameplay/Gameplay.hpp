@@ -206,6 +206,14 @@ public:
     void UpgradeFridge();
 
     int GetBedLevel() const { return gameState->BedLevel; }
+    // At the last row of its level table (or past it, in an older save) a piece has no better
+    // level to buy: its upgrade is refused, and the screens say so instead of showing a price.
+    bool IsBedMaxLevel() const;
+    bool IsFridgeMaxLevel() const;
+    bool IsBookshelfMaxLevel() const;
+    // The one station table serves all three stations.
+    bool IsTrainingStationMaxLevel(int stationLevel) const;
+    // Changes nothing (and raises no event) at the last level.
     void UpgradeBed();
     void Sleep();
 
@@ -228,6 +236,7 @@ public:
     bool CanUpgradeTrainingStation(const BigRational& price, int currentStationLevel, bool& notEnoughMoney,
                                    bool& requirementsMet, int& requiredStamina, int& requiredResilience,
                                    bool& characterMaxedOut) const;
+    // Each changes nothing at the last level.
     void UpgradeVitalityTrainingStation();
     void UpgradeStaminaTrainingStation();
     void UpgradeResilienceTrainingStation();
@@ -285,6 +294,8 @@ public:
     BigRational GetStockProfitLoss(const Stock& stock) const;
     Engine::BigInteger GetAffordableStockAmount(const Stock& stock) const;
 
+    bool IsDepositMaxLevel() const;
+    // No at the last level, whatever the cash; the upgrade then changes and takes nothing.
     bool CanUpgradeDepositLevel() const;
     void UpgradeDepositLevel();
     void DepositMoney(const BigRational& amount);
@@ -331,7 +342,7 @@ private:
 
     // The station level of vitality, stamina or resilience; null for the others.
     Stat<int>* TrainingStationLevel(const CharacterStat* stat) const;
-    void UpgradeTrainingStation(Stat<int>& level);
+    void UpgradeTrainingStation(Stat<int>& level, const char* station);
     // The stock's price now, widened to a double: the price of a trade.
     BigRational TradePrice(const Stock& stock, const Engine::Decimal& hour) const;
     // An hourly amount per second, as the income of one second is credited.

@@ -1,6 +1,8 @@
 // The home: food and fridge, bed and sleep, books and bookshelf, transport.
 
+#include "engine/log/Log.hpp"
 #include "game/gameplay/Gameplay.hpp"
+#include "game/gameplay/LastLevelRow.hpp"
 #include "game/gameplay/SafeArithmetic.hpp"
 
 #include <algorithm>
@@ -128,12 +130,39 @@ void Gameplay::EatFood(const Food& food, int amount) {
     OnFoodEaten.Raise(&food, count);
 }
 
+bool Gameplay::IsFridgeMaxLevel() const {
+    return IsAtLastLevelRow(
+        gameState->FridgeLevel.Value(), [this](int level) -> const auto& {
+            return gameConfiguration->GetFridgeLevelData(level);
+        });
+}
+
+bool Gameplay::IsBedMaxLevel() const {
+    return IsAtLastLevelRow(
+        gameState->BedLevel, [this](int level) -> const auto& { return gameConfiguration->GetBedLevelData(level); });
+}
+
+bool Gameplay::IsBookshelfMaxLevel() const {
+    return IsAtLastLevelRow(
+        gameState->BookshelfLevel.Value(), [this](int level) -> const auto& {
+            return gameConfiguration->GetBookshelfLevelData(level);
+        });
+}
+
 void Gameplay::UpgradeFridge() {
+    if (IsFridgeMaxLevel()) {
+        Engine::Log::Warning("The fridge is at its last level; it is not upgraded");
+        return;
+    }
     gameState->FridgeLevel.SetValue(SaturatingAdd(gameState->FridgeLevel.Value(), 1));
     OnFridgeUpgrade.Raise();
 }
 
 void Gameplay::UpgradeBed() {
+    if (IsBedMaxLevel()) {
+        Engine::Log::Warning("The bed is at its last level; it is not upgraded");
+        return;
+    }
     gameState->SetBedLevel(SaturatingAdd(gameState->BedLevel, 1));
     OnBedUpgrade.Raise();
 }
@@ -163,6 +192,10 @@ BigRational Gameplay::GetBookshelfUpgradePrice(int /*currentLevel*/) const {
 }
 
 void Gameplay::UpgradeBookshelf() {
+    if (IsBookshelfMaxLevel()) {
+        Engine::Log::Warning("The bookshelf is at its last level; it is not upgraded");
+        return;
+    }
     gameState->BookshelfLevel.SetValue(SaturatingAdd(gameState->BookshelfLevel.Value(), 1));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/time/Time.hpp"
 #include "game/gameplay/Gameplay.hpp"
+#include "game/gameplay/LastLevelRow.hpp"
 #include "game/gameplay/SafeArithmetic.hpp"
 
 #include <cmath>
@@ -110,7 +111,19 @@ Engine::BigInteger Gameplay::GetAffordableStockAmount(const Stock& stock) const 
     return affordable.IsNegative() ? Engine::BigInteger(0) : affordable;
 }
 
+bool Gameplay::IsDepositMaxLevel() const {
+    return IsAtLastLevelRow(
+        gameState->DepositLevel.Value(), [this](int level) -> const auto& {
+            return gameConfiguration->GetDepositLevelData(level);
+        });
+}
+
 bool Gameplay::CanUpgradeDepositLevel() const {
+    // The last row clamps to itself: buying "the next level" there would take its price again
+    // for the same rate.
+    if (IsDepositMaxLevel()) {
+        return false;
+    }
     const int next = SafeArithmetic::SaturatingAdd(gameState->DepositLevel.Value(), 1);
     return gameState->Money >= gameConfiguration->GetDepositLevelData(next).Price;
 }

@@ -3,6 +3,7 @@
 
 #include "engine/log/Log.hpp"
 #include "game/gameplay/Gameplay.hpp"
+#include "game/gameplay/LastLevelRow.hpp"
 #include "game/gameplay/SafeArithmetic.hpp"
 
 #include <algorithm>
@@ -156,23 +157,35 @@ bool Gameplay::CanUpgradeTrainingStation(const BigRational& price, int currentSt
     if (notEnoughMoney || !requirementsMet) {
         return false;
     }
-    return !characterMaxedOut;
+    // The last level has no better one to buy; the outs still describe that last row.
+    return !characterMaxedOut && !IsTrainingStationMaxLevel(currentStationLevel);
 }
 
-void Gameplay::UpgradeTrainingStation(Stat<int>& level) {
+bool Gameplay::IsTrainingStationMaxLevel(int stationLevel) const {
+    return IsAtLastLevelRow(
+        stationLevel, [this](int level) -> const auto& {
+            return gameConfiguration->GetTrainingStationlevelData(level);
+        });
+}
+
+void Gameplay::UpgradeTrainingStation(Stat<int>& level, const char* station) {
+    if (IsTrainingStationMaxLevel(level.Value())) {
+        Engine::Log::Warning(std::string("The ") + station + " is at its last level; it is not upgraded");
+        return;
+    }
     level.SetValue(SaturatingAdd(level.Value(), 1));
 }
 
 void Gameplay::UpgradeVitalityTrainingStation() {
-    UpgradeTrainingStation(gameState->VitalityTrainStationLevel);
+    UpgradeTrainingStation(gameState->VitalityTrainStationLevel, "vitality training station");
 }
 
 void Gameplay::UpgradeStaminaTrainingStation() {
-    UpgradeTrainingStation(gameState->StaminaTrainStationLevel);
+    UpgradeTrainingStation(gameState->StaminaTrainStationLevel, "stamina training station");
 }
 
 void Gameplay::UpgradeResilienceTrainingStation() {
-    UpgradeTrainingStation(gameState->ResilienceTrainStationLevel);
+    UpgradeTrainingStation(gameState->ResilienceTrainStationLevel, "resilience training station");
 }
 
 } // namespace Quelt

@@ -201,6 +201,7 @@ DepositScreen& BuildDepositScreen(const SceneKit& kit, Engine::SceneObject& scre
                                   const BankScreensScene::Context& context) {
     Engine::SceneObject& object = kit.Fill("DepositScreen", screens).GetSceneObject();
     auto& screen = object.AddComponent<DepositScreen>();
+    screen.statusWarnings = context.statusWarnings;
     Navigation(screen, context);
 
     Engine::SceneObject& balance = kit.Box("Balance", object, 12, Top, 516, 190).GetSceneObject();

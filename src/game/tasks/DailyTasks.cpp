@@ -101,6 +101,16 @@ void DailyTasks::ClaimTask(const std::shared_ptr<GameTask>& task, std::shared_pt
         Engine::Log::Error("ClaimTask was given no task");
         return;
     }
+    // Only a finished task that was not paid yet earns its reward: a second call (or one for a
+    // task still in progress) would pay again and use up the category's refresh.
+    if (task->Claimed) {
+        Engine::Log::Warning("Task " + task->ID() + " was already claimed; nothing is paid");
+        return;
+    }
+    if (!task->Completed()) {
+        Engine::Log::Warning("Task " + task->ID() + " is not completed; nothing is paid");
+        return;
+    }
     task->Claim();
     std::int64_t gems = 0;
     if (__builtin_add_overflow(gameState.LifeGems.Value(), std::int64_t{task->LifeGamesReward()}, &gems)) {

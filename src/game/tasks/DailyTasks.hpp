@@ -36,8 +36,9 @@ public:
     // offer is left as it is and an error is logged.
     void GenerateAdTask();
 
-    // Pays the task's reward and, once per category and renewal period, replaces it in the list
-    // by the category's next template. refreshedTask is the replacement, or empty.
+    // Pays the reward of a completed, unclaimed task and, once per category and renewal period,
+    // replaces it in the list by the category's next template. refreshedTask is the replacement,
+    // or empty. Any other task is refused with a logged warning: nothing is paid or counted.
     void ClaimTask(const std::shared_ptr<GameTask>& task, std::shared_ptr<GameTask>& refreshedTask);
     bool HasUnclaimedTasks() const;
     void MarkNewTasksNoticed();

@@ -97,10 +97,16 @@ void DepositScreen::ChoosePercentage(std::size_t index) {
 }
 
 void DepositScreen::UpgradeLevel() {
-    // The rules would take the price again at the last level and give nothing for it.
-    if (gameplay && !AtHighestDepositLevel()) {
-        gameplay->UpgradeDepositLevel();
+    if (!gameplay) {
+        return;
     }
+    if (AtHighestDepositLevel()) {
+        if (statusWarnings) {
+            statusWarnings->ShowTextWarning(MaxLevelReachedText);
+        }
+        return;
+    }
+    gameplay->UpgradeDepositLevel();
 }
 
 void DepositScreen::OnFrame() {
@@ -151,17 +157,7 @@ BigRational DepositScreen::CurrentWithdrawAmount() const {
 }
 
 bool DepositScreen::AtHighestDepositLevel() const {
-    if (!gameplay) {
-        return false;
-    }
-    const int level = gameplay->GameState().DepositLevel.Value();
-    const GameConfiguration& configuration = gameplay->GameConfiguration();
-    if (level < 1) {
-        return false;
-    }
-    // No level lies beyond the largest number; past the last row both look-ups clamp to the same row.
-    return level == std::numeric_limits<int>::max() ||
-           &configuration.GetDepositLevelData(level) == &configuration.GetDepositLevelData(level + 1);
+    return gameplay && gameplay->IsDepositMaxLevel();
 }
 
 void DepositScreen::UpdateUI() {
@@ -181,10 +177,12 @@ void DepositScreen::UpdateUI() {
     SetLabelText(interestRateValueTextField, Rate(current.InterestRate) + " / minute");
     SetLabelText(incomeValueTextField, Money(income, true) + " / minute");
     SetLabelText(currentYieldTextField, Rate(current.InterestRate));
-    const bool upgradable = gameplay->CanUpgradeDepositLevel() && !AtHighestDepositLevel();
-    ShowButtonUsable(increaseLevelButton, increaseLevelButtonDisabledSprite, upgradable);
+    const bool atTop = AtHighestDepositLevel();
+    // At the last level the button stays pressable: the press says why nothing is bought.
+    ShowButtonUsable(increaseLevelButton, increaseLevelButtonDisabledSprite,
+                     atTop || gameplay->CanUpgradeDepositLevel());
     SetLabelText(nextYieldTextField, Rate(next.InterestRate));
-    SetLabelText(yieldIncreaseCostTextField, Money(next.Price, false));
+    SetLabelText(yieldIncreaseCostTextField, atTop ? std::string(MaxLevelText) : Money(next.Price, false));
     SetLabelText(depositButtonValueTextField, Money(CurrentDepositAmount(), false));
     SetLabelText(withdrawButtonValueTextField, Money(CurrentWithdrawAmount(), false));
 }

@@ -13,6 +13,7 @@
 #include "game/ui/ScreensButtonsSwitcher.hpp"
 #include "game/ui/SharesAmountButton.hpp"
 #include "game/ui/SlidingScreensGroup.hpp"
+#include "game/ui/StatusWarnings.hpp"
 
 #include <array>
 #include <memory>
@@ -31,6 +32,8 @@ public:
     Engine::Ref<SlidingScreensGroup> slidingScreensGroup;
     Engine::Ref<ScreensButtonsSwitcher> mainScreensButtonsSwitcher;
     Engine::Ref<HideableTabsSwitcher> bankTabSwitcher;
+    // Says why the level button buys nothing at the last level.
+    Engine::Ref<StatusWarnings> statusWarnings;
     Engine::Ref<Engine::RichTextLabel> depositedCashValueTextField;
     Engine::Ref<Engine::RichTextLabel> interestRateValueTextField;
     Engine::Ref<Engine::RichTextLabel> incomeValueTextField;
@@ -46,6 +49,10 @@ public:
     Engine::Ref<Engine::RichTextLabel> withdrawButtonValueTextField;
 
     std::array<int, 5> ButtonsPercentages{5, 10, 25, 50, 100};
+
+    // The cost label at the last level, and the answer to a press of the level button there.
+    static constexpr const char* MaxLevelText = "Max level";
+    static constexpr const char* MaxLevelReachedText = "Already at max level!";
 
     void SetGameplay(Gameplay& value);
     void Open();

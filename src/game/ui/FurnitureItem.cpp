@@ -38,7 +38,8 @@ void FurnitureItem::SetGameplay(Gameplay& value) {
 }
 
 void FurnitureItem::SetContents(const Engine::SpritePtr& sprite, const std::string& name,
-                                const std::string& description, int level, const BigRational& price, bool enabled) {
+                                const std::string& description, int level, const BigRational& price, bool enabled,
+                                bool maxLevel) {
     if (icon) {
         icon->SetSprite(sprite);
         // A piece without a drawable icon shows none rather than a blank square.
@@ -52,6 +53,13 @@ void FurnitureItem::SetContents(const Engine::SpritePtr& sprite, const std::stri
     }
     if (levelTextField) {
         levelTextField->SetText("Level " + std::to_string(level));
+    }
+    if (maxLevel) {
+        if (buttonTextField) {
+            buttonTextField->SetText(MaxLevelText);
+        }
+        ShopButtonLook::Apply(buyButton.Get(), buttonDisabledSprite, true);
+        return;
     }
     if (buttonTextField) {
         buttonTextField->SetText(std::string(level == 0 ? "Buy\n" : "Upgrade\n") + ShopButtonLook::PriceText(price));

@@ -36,8 +36,12 @@ public:
     Engine::InterfaceRect* BuyButtonRect() const;
 
     void SetGameplay(Gameplay& value);
+    // At the last level the button reads MaxLevelText instead of a price and stays pressable, so
+    // that a press can say why nothing is bought.
     void SetContents(const Engine::SpritePtr& sprite, const std::string& name, const std::string& description,
-                     int level, const BigRational& price, bool enabled);
+                     int level, const BigRational& price, bool enabled, bool maxLevel = false);
+
+    static constexpr const char* MaxLevelText = "Max level";
     void ShowBought();
 
     void RemapReferences(const Engine::CloneMap& map) override;

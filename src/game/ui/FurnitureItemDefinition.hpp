@@ -16,6 +16,8 @@ struct FurnitureItemDefinition {
     std::function<int()> level;
     std::function<std::string()> description;
     std::function<BigRational()> price;
+    // At the last level the row offers nothing more to buy; unset reads as never.
+    std::function<bool()> maxLevel;
     std::function<bool()> upgrade;
 };
 

@@ -334,8 +334,13 @@ std::string MainUI::GetTrainingStatsWarning(int requiredStamina, int requiredRes
     return text;
 }
 
-bool MainUI::UpgradeFurniture(const BigRational& price, StationUpgrade upgrade) {
+bool MainUI::UpgradeFurniture(const BigRational& price, FurnitureMaxLevel maxLevel, StationUpgrade upgrade) {
     Gameplay& rules = *gameplay;
+    // The last row's price again would buy nothing.
+    if ((rules.*maxLevel)()) {
+        ShowWarning(MaxLevelReachedText);
+        return false;
+    }
     if (rules.GameState().Money >= price) {
         rules.RemoveMoney(price);
         (rules.*upgrade)();
@@ -348,6 +353,10 @@ bool MainUI::UpgradeFurniture(const BigRational& price, StationUpgrade upgrade) 
 bool MainUI::UpgradeTrainingStation(StationQuery query, StationPrice price, Stat<int> Quelt::GameState::*level,
                                     StationUpgrade upgrade) {
     Gameplay& rules = *gameplay;
+    if (rules.IsTrainingStationMaxLevel((rules.GameState().*level).Value())) {
+        ShowWarning(MaxLevelReachedText);
+        return false;
+    }
     bool notEnoughMoney = false;
     bool requirementsMet = false;
     int requiredStamina = 0;
@@ -381,6 +390,9 @@ FurnitureItemDefinition MainUI::StationRow(Engine::SpritePtr icon, std::string n
     row.icon = std::move(icon);
     row.name = std::move(name);
     row.level = [self, level] { return (self->gameplay->GameState().*level).Value(); };
+    row.maxLevel = [self, level] {
+        return self->gameplay->IsTrainingStationMaxLevel((self->gameplay->GameState().*level).Value());
+    };
     row.description = [description] { return description; };
     row.price = [self, level, price] {
         Gameplay& rules = *self->gameplay;
@@ -413,8 +425,10 @@ std::vector<FurnitureItemDefinition> MainUI::GetShopFurnitureItems() {
         const int next = rules.GetBedLevel() < 2147483647 ? rules.GetBedLevel() + 1 : rules.GetBedLevel();
         return rules.GameConfiguration().GetBedLevelData(next).Price;
     };
+    bedRow.maxLevel = [self] { return self->gameplay->IsBedMaxLevel(); };
     bedRow.upgrade = [self, price = bedRow.price] {
-        return self && self->gameplay && self->UpgradeFurniture(price(), &Gameplay::UpgradeBed);
+        return self && self->gameplay &&
+               self->UpgradeFurniture(price(), &Gameplay::IsBedMaxLevel, &Gameplay::UpgradeBed);
     };
     rows.push_back(std::move(bedRow));
 
@@ -429,8 +443,10 @@ std::vector<FurnitureItemDefinition> MainUI::GetShopFurnitureItems() {
         const Gameplay& rules = *self->gameplay;
         return rules.GetFridgeUpgradePrice(rules.GameState().FridgeLevel.Value());
     };
+    fridgeRow.maxLevel = [self] { return self->gameplay->IsFridgeMaxLevel(); };
     fridgeRow.upgrade = [self, price = fridgeRow.price] {
-        return self && self->gameplay && self->UpgradeFurniture(price(), &Gameplay::UpgradeFridge);
+        return self && self->gameplay &&
+               self->UpgradeFurniture(price(), &Gameplay::IsFridgeMaxLevel, &Gameplay::UpgradeFridge);
     };
     rows.push_back(std::move(fridgeRow));
 
@@ -445,8 +461,10 @@ std::vector<FurnitureItemDefinition> MainUI::GetShopFurnitureItems() {
         const Gameplay& rules = *self->gameplay;
         return rules.GetBookshelfUpgradePrice(rules.GameState().BookshelfLevel.Value());
     };
+    shelfRow.maxLevel = [self] { return self->gameplay->IsBookshelfMaxLevel(); };
     shelfRow.upgrade = [self, price = shelfRow.price] {
-        return self && self->gameplay && self->UpgradeFurniture(price(), &Gameplay::UpgradeBookshelf);
+        return self && self->gameplay &&
+               self->UpgradeFurniture(price(), &Gameplay::IsBookshelfMaxLevel, &Gameplay::UpgradeBookshelf);
     };
     rows.push_back(std::move(shelfRow));
 

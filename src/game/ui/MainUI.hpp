@@ -62,6 +62,8 @@ public:
     static constexpr const char* ComingSoonText = "Coming soon!";
     static constexpr const char* NotEnoughMoneyText = "Not enough money!";
     static constexpr const char* CharacterMaxedOutText = "You can't get strong enough to upgrade";
+    // A furniture upgrade pressed at the piece's last level.
+    static constexpr const char* MaxLevelReachedText = "Already at max level!";
 
     Engine::Ref<MainOverlayAvatar> mainOverlayAvatar;
     Engine::Ref<MainOverlayTopBar> topBar;
@@ -146,11 +148,12 @@ private:
     using StationQuery = bool (Gameplay::*)(bool&, bool&, int&, int&, bool&) const;
     using StationPrice = BigRational (Gameplay::*)(int) const;
     using StationUpgrade = void (Gameplay::*)();
+    using FurnitureMaxLevel = bool (Gameplay::*)() const;
 
     bool HasUnclaimedTasks() const;
     void OpenHomeScreen();
     void ShowWarning(const std::string& text) const;
-    bool UpgradeFurniture(const BigRational& price, StationUpgrade upgrade);
+    bool UpgradeFurniture(const BigRational& price, FurnitureMaxLevel maxLevel, StationUpgrade upgrade);
     bool UpgradeTrainingStation(StationQuery query, StationPrice price, Stat<int> Quelt::GameState::*level,
                                 StationUpgrade upgrade);
     FurnitureItemDefinition StationRow(Engine::SpritePtr icon, std::string name, std::string description,

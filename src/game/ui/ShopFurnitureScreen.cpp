@@ -101,7 +101,8 @@ void ShopFurnitureScreen::UpdateUI() {
         const ItemDefinition& definition = (*itemDefinitions)[i];
         const BigRational price = PriceOf(definition);
         row->SetContents(definition.icon, definition.name, definition.description ? definition.description() : "",
-                         LevelOf(definition), price, gameplay->GameState().Money >= price);
+                         LevelOf(definition), price, gameplay->GameState().Money >= price,
+                         definition.maxLevel && definition.maxLevel());
     }
 }
 

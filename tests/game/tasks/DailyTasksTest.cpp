@@ -187,6 +187,7 @@ TEST_F(DailyTasksTest, TwoClaimsInOnePeriodReplaceTheTaskOnce) {
     int raised = 0;
     onTasksGenerated.Subscribe([&] { ++raised; });
     const auto first = state.Tasks[0];
+    first->ForceComplete();
 
     std::shared_ptr<GameTask> refreshed;
     Rules().ClaimTask(first, refreshed);
@@ -199,6 +200,7 @@ TEST_F(DailyTasksTest, TwoClaimsInOnePeriodReplaceTheTaskOnce) {
     EXPECT_FALSE(state.TaskCategoryAllowedRefresh.GetValue(TaskCategory::Easy));
 
     std::shared_ptr<GameTask> second;
+    refreshed->ForceComplete();
     Rules().ClaimTask(refreshed, second);
     EXPECT_EQ(second, nullptr);
     EXPECT_EQ(state.Tasks[0], refreshed);
@@ -217,6 +219,7 @@ TEST_F(DailyTasksTest, ClaimingTheLastTemplateOfACategoryEndsIt) {
     Rules().GenerateTasks();
     const auto hard = state.Tasks[2];
     ASSERT_EQ(hard->ID(), "h0");
+    hard->ForceComplete();
 
     std::shared_ptr<GameTask> refreshed;
     Rules().ClaimTask(hard, refreshed);
@@ -235,6 +238,7 @@ TEST_F(DailyTasksTest, AdClaimIsReplacedByTheNextAdTemplateInTableOrder) {
     Engine::RandomSource::Global().Seed(3);
     Rules().GenerateAdTask();
     const auto ad = state.Tasks.back();
+    ad->ForceComplete();
 
     std::shared_ptr<GameTask> refreshed;
     Rules().ClaimTask(ad, refreshed);
@@ -260,9 +264,51 @@ TEST_F(DailyTasksTest, LifeGemsSaturateInsteadOfOverflowing) {
     AddStandardTable();
     Rules().GenerateTasks();
     state.LifeGems = std::numeric_limits<std::int64_t>::max() - 1;
+    state.Tasks[0]->ForceComplete();
     std::shared_ptr<GameTask> refreshed;
     Rules().ClaimTask(state.Tasks[0], refreshed);
     EXPECT_EQ(state.LifeGems.Value(), std::numeric_limits<std::int64_t>::max());
+}
+
+// A claim pays only for a task that is completed and not yet claimed: the debug panel's
+// "claim all" and a repeated call must not pay twice or use up the category's refresh.
+TEST_F(DailyTasksTest, ClaimOfAnUnfinishedOrAlreadyClaimedTaskIsRefused) {
+    AddStandardTable();
+    Rules().GenerateTasks();
+    const auto easy = state.Tasks[0];
+    const auto hard = state.Tasks[2];
+    std::shared_ptr<GameTask> refreshed = hard; // cleared by every call
+
+    Engine::LogCapture log;
+    Rules().ClaimTask(easy, refreshed); // still in progress
+    EXPECT_EQ(refreshed, nullptr);
+    EXPECT_FALSE(easy->Claimed);
+    EXPECT_EQ(state.LifeGems.Value(), 0);
+    EXPECT_EQ(state.CompletedTasksPerCategory.GetValue(TaskCategory::Easy), 0);
+    EXPECT_TRUE(state.TaskCategoryAllowedRefresh.GetValue(TaskCategory::Easy));
+    EXPECT_EQ(state.Tasks[0], easy);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "e0"));
+
+    // Hard has no further template, so its claimed task stays in the list and could be claimed again.
+    hard->ForceComplete();
+    Rules().ClaimTask(hard, refreshed);
+    EXPECT_EQ(state.LifeGems.Value(), 20);
+    log.Clear();
+    Rules().ClaimTask(hard, refreshed);
+    Rules().ClaimTask(hard, refreshed);
+    EXPECT_EQ(state.LifeGems.Value(), 20);
+    EXPECT_EQ(state.CompletedTasksPerCategory.GetValue(TaskCategory::Hard), 1);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 2u);
+    EXPECT_EQ(state.Tasks[2], hard);
+
+    // The same holds for a task that was replaced: claiming the old object again pays nothing.
+    easy->ForceComplete();
+    Rules().ClaimTask(easy, refreshed);
+    ASSERT_NE(refreshed, nullptr);
+    Rules().ClaimTask(easy, refreshed);
+    EXPECT_EQ(refreshed, nullptr);
+    EXPECT_EQ(state.LifeGems.Value(), 23);
+    EXPECT_EQ(state.CompletedTasksPerCategory.GetValue(TaskCategory::Easy), 1);
 }
 
 } // namespace

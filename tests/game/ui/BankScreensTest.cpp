@@ -558,22 +558,22 @@ TEST_F(DepositScreenTest, TheUpgradeNeedsItsPriceAndExactlyThePriceIsEnough) {
     EXPECT_EQ(Text(Deposit().currentYieldTextField), "12.00%");
 }
 
-TEST_F(DepositScreenTest, AtTheHighestLevelTheLastRowRepeatsAndNothingMoreIsSold) {
+TEST_F(DepositScreenTest, AtTheHighestLevelTheScreenSaysSoAndNothingMoreIsSold) {
     OpenDeposit(50000);
     State().DepositLevel = 2;
     Settle(0.1);
-    Deposit().UpdateUI();
     EXPECT_EQ(Text(Deposit().nextYieldTextField), "12.00%");
-    EXPECT_EQ(Text(Deposit().yieldIncreaseCostTextField), Money(BigRational(10000)));
-    // The rules would take the price again for no better rate.
-    EXPECT_TRUE(gameplay->CanUpgradeDepositLevel());
+    EXPECT_EQ(Text(Deposit().yieldIncreaseCostTextField), DepositScreen::MaxLevelText);
+    EXPECT_FALSE(gameplay->CanUpgradeDepositLevel());
     EXPECT_TRUE(Deposit().AtHighestDepositLevel());
-    EXPECT_FALSE(Usable(Deposit().increaseLevelButton));
-    // Even a tap that got through changes nothing.
-    Deposit().increaseLevelButton->SetInteractable(true);
-    Deposit().increaseLevelButton->Press();
+    // The button stays pressable: a tap says why nothing is bought and takes nothing.
+    EXPECT_TRUE(Usable(Deposit().increaseLevelButton));
+    EXPECT_TRUE(Tap("Screens/DepositScreen/Upgrade/IncreaseLevel"));
+    Settle(0.1);
+    EXPECT_EQ(Warning(), DepositScreen::MaxLevelReachedText);
     EXPECT_EQ(State().DepositLevel.Value(), 2);
     EXPECT_EQ(State().Money, BigRational(50000));
+    EXPECT_EQ(Text(Deposit().currentYieldTextField), "12.00%");
 }
 
 TEST_F(DepositScreenTest, ADamagedDepositLevelDrawsTheNearestRowAndNeverSellsPastTheLast) {
@@ -589,10 +589,11 @@ TEST_F(DepositScreenTest, ADamagedDepositLevelDrawsTheNearestRowAndNeverSellsPas
         State().DepositLevel = test.level;
         Deposit().UpdateUI();
         EXPECT_EQ(Text(Deposit().currentYieldTextField), test.current);
-        EXPECT_EQ(Usable(Deposit().increaseLevelButton), test.upgradable);
+        EXPECT_EQ(gameplay->CanUpgradeDepositLevel(), test.upgradable);
+        EXPECT_TRUE(Usable(Deposit().increaseLevelButton)) << "affordable, or pressable to say it is the last";
     }
-    Deposit().increaseLevelButton->SetInteractable(true);
     Deposit().increaseLevelButton->Press();
+    EXPECT_EQ(Warning(), DepositScreen::MaxLevelReachedText);
     EXPECT_EQ(State().DepositLevel.Value(), std::numeric_limits<int>::max());
     EXPECT_EQ(State().Money, BigRational(50000));
 }

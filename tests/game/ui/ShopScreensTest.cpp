@@ -398,4 +398,49 @@ TEST_F(ShopScreensTest, TheTutorialCanFreezeTheFoodList) {
     EXPECT_TRUE(Food().scrollView->IsEnabled());
 }
 
+// The test tables end at bed, fridge and bookshelf level 2 and station level 3.
+TEST_F(ShopScreensTest, APieceAtItsLastLevelSaysSoAndAPressBuysNothing) {
+    State().Money = BigRational(100000);
+    State().SetBedLevel(2);
+    State().FridgeLevel.SetValue(2);
+    State().BookshelfLevel.SetValue(7); // an older save past the table counts as the top
+    State().VitalityTrainStationLevel.SetValue(3);
+    State().StaminaTrainStationLevel.SetValue(3);
+    State().ResilienceTrainStationLevel.SetValue(3);
+    State().Stamina().SetValue(3);
+    State().Resilience().SetValue(3);
+    Open(Furniture());
+    Engine::ParticleSystem& burst = *Furniture().FurnitureItems()[0]->buyParticlesSpawner->particleSystem;
+    const int levels[] = {2, 2, 7, 3, 3, 3};
+    const std::vector<FurnitureItem*> rows = Furniture().FurnitureItems();
+    ASSERT_EQ(rows.size(), 6u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        FurnitureItem& row = *rows[i];
+        SCOPED_TRACE(row.nameTextField->GetText());
+        EXPECT_EQ(row.buttonTextField->GetText(), FurnitureItem::MaxLevelText);
+        EXPECT_EQ(row.levelTextField->GetText(), "Level " + std::to_string(levels[i]));
+        EXPECT_TRUE(row.buyButton->GetInteractable()) << "a press tells why nothing is bought";
+        // The rows below the viewport are parked by the baked list, so the handler is asked directly.
+        EXPECT_FALSE(Furniture().ItemDefinitions()[i].upgrade());
+        EXPECT_EQ(TakeWarning(), MainUI::MaxLevelReachedText);
+    }
+    rows[0]->buyButton->Press();
+    EXPECT_EQ(TakeWarning(), MainUI::MaxLevelReachedText);
+    EXPECT_EQ(rows[0]->levelTextField->GetText(), "Level 2");
+    EXPECT_EQ(State().Money, BigRational(100000));
+    EXPECT_EQ(State().BedLevel, 2);
+    EXPECT_EQ(State().BookshelfLevel.Value(), 7);
+    EXPECT_EQ(State().ResilienceTrainStationLevel.Value(), 3);
+    EXPECT_FALSE(burst.IsPlaying());
+
+    // One level below the top the row offers its last upgrade, and after it says so.
+    State().FridgeLevel.SetValue(1);
+    Furniture().UpdateUI();
+    EXPECT_EQ(rows[1]->buttonTextField->GetText(), "Upgrade\n$120");
+    rows[1]->buyButton->Press();
+    EXPECT_EQ(State().FridgeLevel.Value(), 2);
+    EXPECT_EQ(State().Money, BigRational(100000 - 120));
+    EXPECT_EQ(rows[1]->buttonTextField->GetText(), FurnitureItem::MaxLevelText);
+}
+
 } // namespace
