@@ -4,6 +4,7 @@
 #include "engine/log/Log.hpp"
 #include "game/config/UIConfig.hpp"
 #include "game/gameplay/Gameplay.hpp"
+#include "game/ui/DefaultScreenSwitch.hpp"
 #include "game/ui/EmojiSprites.hpp"
 
 #include <string>
@@ -96,22 +97,18 @@ void BusinessManageScreen::WirePurchase(const Engine::Ref<Engine::Button>& butto
     });
 }
 
+MainScreenSwitchers BusinessManageScreen::Switchers() const {
+    return {mainScreensButtonsSwitcher.Get(), workTabSwitcher.Get(), nullptr, screenSwitching.Get()};
+}
+
 void BusinessManageScreen::Open(const Quelt::Business& value) {
-    const Quelt::Business* target = &value;
-    if (!screenSwitching) {
-        OpenImpl(value);
-        return;
-    }
     Engine::Ref<BusinessManageScreen> self(this);
-    screenSwitching->Switch(screenSwitching->CreateDefaultSwitchScreenBehaviour(
-                                GetSceneObject(), nullptr,
-                                [self, target] {
-                                    if (self) {
-                                        self->OpenImpl(*target);
-                                    }
-                                },
-                                nullptr, nullptr),
-                            false);
+    const Quelt::Business* target = &value;
+    SwitchWithDefaultBehaviour(screenSwitching.Get(), GetSceneObject(), nullptr, std::function<void()>([self, target] {
+                                   if (self) {
+                                       self->OpenImpl(*target);
+                                   }
+                               }));
 }
 
 void BusinessManageScreen::OpenImpl(const Quelt::Business& value) {
@@ -123,18 +120,11 @@ void BusinessManageScreen::OpenImpl(const Quelt::Business& value) {
                            GetSceneObject().GetName());
     }
     UpdateUI();
-    if (mainScreensButtonsSwitcher) {
-        mainScreensButtonsSwitcher->SetButtonForScreen(GetSceneObject());
-    }
-    if (workTabSwitcher) {
-        workTabSwitcher->RegisterScreenSwitched(GetSceneObject(), false);
-    }
+    Switchers().MarkOpened(GetSceneObject(), false);
 }
 
 void BusinessManageScreen::Close() {
-    if (workTabSwitcher) {
-        workTabSwitcher->RegisterScreenClosed(GetSceneObject());
-    }
+    Switchers().MarkClosed(GetSceneObject());
     *opened = false;
     GetSceneObject().SetActive(false);
 }

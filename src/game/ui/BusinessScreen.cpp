@@ -2,6 +2,7 @@
 
 #include "game/gameplay/Gameplay.hpp"
 #include "game/ui/BusinessManageScreen.hpp"
+#include "game/ui/DefaultScreenSwitch.hpp"
 #include "game/ui/MainScreenRegistration.hpp"
 #include "game/ui/ScrollViewExtensions.hpp"
 #include "game/ui/ScrollViewStaticItemsOptimization.hpp"
@@ -59,8 +60,7 @@ void BusinessScreen::OnBeforeFirstFrame() {
     }
     Engine::Ref<BusinessScreen> self(this);
     RegisterMainScreen(
-        GetSceneObject(),
-        {mainScreensButtonsSwitcher.Get(), workTabSwitcher.Get(), slidingScreensGroup.Get(), screenSwitching.Get()},
+        GetSceneObject(), Switchers(),
         [self] {
             if (self) {
                 self->Open();
@@ -76,6 +76,10 @@ void BusinessScreen::OnBeforeFirstFrame() {
     }
 }
 
+MainScreenSwitchers BusinessScreen::Switchers() const {
+    return {mainScreensButtonsSwitcher.Get(), workTabSwitcher.Get(), slidingScreensGroup.Get(), screenSwitching.Get()};
+}
+
 void BusinessScreen::OnAfterFrame() {
     if (*uiDataChangeTracker && (*uiDataChangeTracker)->CheckChanged()) {
         UpdateUI();
@@ -83,37 +87,15 @@ void BusinessScreen::OnAfterFrame() {
 }
 
 void BusinessScreen::Open(bool asReturn) {
-    if (!screenSwitching) {
-        OpenImpl(asReturn);
-        return;
-    }
-    Engine::Ref<BusinessScreen> self(this);
-    screenSwitching->Switch(screenSwitching->CreateDefaultSwitchScreenBehaviour(
-                                GetSceneObject(), slidingScreensGroup.Get(),
-                                [self] {
-                                    if (self) {
-                                        self->OpenImpl(false);
-                                    }
-                                },
-                                nullptr,
-                                [self] {
-                                    if (self) {
-                                        self->OpenImpl(true);
-                                    }
-                                }),
-                            asReturn);
+    SwitchWithDefaultBehaviour(screenSwitching.Get(), GetSceneObject(), slidingScreensGroup.Get(),
+                               WhileAlive(*this, &BusinessScreen::OpenImpl), asReturn);
 }
 
 void BusinessScreen::OpenImpl(bool asReturn) {
     *opened = true;
     GetSceneObject().SetActive(true);
     UpdateUI();
-    if (mainScreensButtonsSwitcher) {
-        mainScreensButtonsSwitcher->SetButtonForScreen(GetSceneObject());
-    }
-    if (workTabSwitcher) {
-        workTabSwitcher->RegisterScreenSwitched(GetSceneObject(), asReturn);
-    }
+    Switchers().MarkOpened(GetSceneObject(), asReturn);
     if (gameplay) {
         CenterOnNewBusiness();
         gameplay->MarkBusinessesChecked();
@@ -136,9 +118,7 @@ void BusinessScreen::CenterOnNewBusiness() {
 }
 
 void BusinessScreen::Close() {
-    if (workTabSwitcher) {
-        workTabSwitcher->RegisterScreenClosed(GetSceneObject());
-    }
+    Switchers().MarkClosed(GetSceneObject());
     *opened = false;
     GetSceneObject().SetActive(false);
 }

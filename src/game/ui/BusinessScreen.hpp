@@ -8,6 +8,7 @@
 #include "game/state/DataChangeTracker.hpp"
 #include "game/ui/BusinessItem.hpp"
 #include "game/ui/HideableTabsSwitcher.hpp"
+#include "game/ui/MainScreenRegistration.hpp"
 #include "game/ui/ScreenSwitching.hpp"
 #include "game/ui/ScreensButtonsSwitcher.hpp"
 #include "game/ui/SlidingScreensGroup.hpp"
@@ -63,6 +64,7 @@ private:
 
     void Build();
     void OpenImpl(bool asReturn);
+    MainScreenSwitchers Switchers() const;
     void CenterOnNewBusiness();
     void StartPressed(const Business& business);
     void ManagePressed(const Business& business);

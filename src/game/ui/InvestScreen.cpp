@@ -183,10 +183,8 @@ void InvestScreen::OnBeforeFirstFrame() {
     if (!opened->has_value()) {
         Close();
     }
-    RegisterMainScreen(
-        GetSceneObject(),
-        {mainScreensButtonsSwitcher.Get(), bankTabSwitcher.Get(), slidingScreensGroup.Get(), screenSwitching.Get()},
-        WhileAlive(*this, &InvestScreen::Open), WhileAlive(*this, &InvestScreen::Close));
+    RegisterMainScreen(GetSceneObject(), Switchers(), WhileAlive(*this, &InvestScreen::Open),
+                       WhileAlive(*this, &InvestScreen::Close));
     OnTapWhileAlive(timeFrameButton, *this, [](InvestScreen& screen) { screen.NextTimeFrame(); });
     OnTapWhileAlive(stockChoiceButton, *this, [](InvestScreen& screen) { screen.OpenDropdownMenu(); });
     OnTapWhileAlive(buyButton, *this, [](InvestScreen& screen) { screen.Buy(); });
@@ -209,13 +207,13 @@ void InvestScreen::OnBeforeFirstFrame() {
     }
 }
 
+MainScreenSwitchers InvestScreen::Switchers() const {
+    return {mainScreensButtonsSwitcher.Get(), bankTabSwitcher.Get(), slidingScreensGroup.Get(), screenSwitching.Get()};
+}
+
 void InvestScreen::Open() {
     SwitchWithDefaultBehaviour(screenSwitching.Get(), GetSceneObject(), slidingScreensGroup.Get(),
-                               [self = Engine::Ref<InvestScreen>(this)](bool asReturn) {
-                                   if (self) {
-                                       self->OpenImpl(asReturn);
-                                   }
-                               });
+                               WhileAlive(*this, &InvestScreen::OpenImpl));
 }
 
 void InvestScreen::OpenImpl(bool asReturn) {
@@ -226,18 +224,11 @@ void InvestScreen::OpenImpl(bool asReturn) {
         *currentStock = &Stocks().front();
     }
     UpdateUI();
-    if (mainScreensButtonsSwitcher) {
-        mainScreensButtonsSwitcher->SetButtonForScreen(GetSceneObject());
-    }
-    if (bankTabSwitcher) {
-        bankTabSwitcher->RegisterScreenSwitched(GetSceneObject(), asReturn);
-    }
+    Switchers().MarkOpened(GetSceneObject(), asReturn);
 }
 
 void InvestScreen::Close() {
-    if (bankTabSwitcher) {
-        bankTabSwitcher->RegisterScreenClosed(GetSceneObject());
-    }
+    Switchers().MarkClosed(GetSceneObject());
     *opened = false;
     GetSceneObject().SetActive(false);
 }

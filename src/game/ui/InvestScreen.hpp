@@ -16,6 +16,7 @@
 #include "game/state/DataChangeTracker.hpp"
 #include "game/state/GameState.hpp"
 #include "game/ui/HideableTabsSwitcher.hpp"
+#include "game/ui/MainScreenRegistration.hpp"
 #include "game/ui/ScreenSwitching.hpp"
 #include "game/ui/ScreensButtonsSwitcher.hpp"
 #include "game/ui/SharesAmountButton.hpp"
@@ -120,6 +121,7 @@ private:
     };
 
     void OpenImpl(bool asReturn);
+    MainScreenSwitchers Switchers() const;
     void SetupDropdown();
     void SetupAmountButtons();
     void SelectAmountButton(std::size_t index);

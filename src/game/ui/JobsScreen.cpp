@@ -1,6 +1,7 @@
 #include "game/ui/JobsScreen.hpp"
 
 #include "game/gameplay/Gameplay.hpp"
+#include "game/ui/DefaultScreenSwitch.hpp"
 #include "game/ui/MainScreenRegistration.hpp"
 #include "game/ui/ScrollViewExtensions.hpp"
 #include "game/ui/ScrollViewStaticItemsOptimization.hpp"
@@ -52,32 +53,22 @@ void JobsScreen::OnBeforeFirstFrame() {
             self->Open();
         }
     };
-    RegisterMainScreen(
-        screen, {mainButtonsSwitcher.Get(), workTabSwitcher.Get(), slidingScreensGroup.Get(), screenSwitching.Get()},
-        open, WhileAlive(*this, &JobsScreen::Close));
+    RegisterMainScreen(screen, Switchers(), open, WhileAlive(*this, &JobsScreen::Close));
+}
+
+MainScreenSwitchers JobsScreen::Switchers() const {
+    return {mainButtonsSwitcher.Get(), workTabSwitcher.Get(), slidingScreensGroup.Get(), screenSwitching.Get()};
 }
 
 void JobsScreen::Open(const Job* focusedJob) {
     *opened = true;
-    if (!screenSwitching) {
-        OpenImpl(false, focusedJob);
-        return;
-    }
     Engine::Ref<JobsScreen> self(this);
-    screenSwitching->Switch(screenSwitching->CreateDefaultSwitchScreenBehaviour(
-                                GetSceneObject(), slidingScreensGroup.Get(),
-                                [self, focusedJob] {
-                                    if (self) {
-                                        self->OpenImpl(false, focusedJob);
-                                    }
-                                },
-                                nullptr,
-                                [self, focusedJob] {
-                                    if (self) {
-                                        self->OpenImpl(true, focusedJob);
-                                    }
-                                }),
-                            false);
+    SwitchWithDefaultBehaviour(screenSwitching.Get(), GetSceneObject(), slidingScreensGroup.Get(),
+                               [self, focusedJob](bool asReturn) {
+                                   if (self) {
+                                       self->OpenImpl(asReturn, focusedJob);
+                                   }
+                               });
 }
 
 void JobsScreen::OpenImpl(bool asReturn, const Job* focusedJob) {
@@ -97,21 +88,14 @@ void JobsScreen::OpenImpl(bool asReturn, const Job* focusedJob) {
             }
         }
     }
-    if (mainButtonsSwitcher) {
-        mainButtonsSwitcher->SetButtonForScreen(GetSceneObject());
-    }
-    if (workTabSwitcher) {
-        workTabSwitcher->RegisterScreenSwitched(GetSceneObject(), asReturn);
-    }
+    Switchers().MarkOpened(GetSceneObject(), asReturn);
     if (gameplay) {
         gameplay->MarkJobsChecked();
     }
 }
 
 void JobsScreen::Close() {
-    if (workTabSwitcher) {
-        workTabSwitcher->RegisterScreenClosed(GetSceneObject());
-    }
+    Switchers().MarkClosed(GetSceneObject());
     *opened = false;
     GetSceneObject().SetActive(false);
 }

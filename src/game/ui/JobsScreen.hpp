@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.hpp"
 #include "game/ui/HideableTabsSwitcher.hpp"
 #include "game/ui/JobItem.hpp"
+#include "game/ui/MainScreenRegistration.hpp"
 #include "game/ui/ScreenSwitching.hpp"
 #include "game/ui/ScreensButtonsSwitcher.hpp"
 #include "game/ui/SlidingScreensGroup.hpp"
@@ -55,6 +56,7 @@ private:
     };
 
     void OpenImpl(bool asReturn, const Job* focusedJob);
+    MainScreenSwitchers Switchers() const;
     void ShowLockedRefusal(const Job& job);
     void Build();
 

@@ -3,6 +3,7 @@
 #include "engine/haptics/Haptics.hpp"
 #include "game/config/UIConfig.hpp"
 #include "game/gameplay/Gameplay.hpp"
+#include "game/ui/DefaultScreenSwitch.hpp"
 #include "game/ui/EmojiSprites.hpp"
 #include "game/ui/JobsScreen.hpp"
 #include "game/ui/MainScreenRegistration.hpp"
@@ -34,10 +35,8 @@ void WorkScreen::OnBeforeFirstFrame() {
     if (!opened->has_value()) {
         Close();
     }
-    Engine::SceneObject& screen = GetSceneObject();
-    RegisterMainScreen(
-        screen, {mainButtonsSwitcher.Get(), workTabSwitcher.Get(), slidingScreensGroup.Get(), screenSwitching.Get()},
-        WhileAlive(*this, &WorkScreen::Open), WhileAlive(*this, &WorkScreen::Close));
+    RegisterMainScreen(GetSceneObject(), Switchers(), WhileAlive(*this, &WorkScreen::Open),
+                       WhileAlive(*this, &WorkScreen::Close));
     Engine::Ref<WorkScreen> self(this);
     if (tapButton) {
         tapButton->AddListener([self] {
@@ -56,44 +55,24 @@ void WorkScreen::Open() {
         return;
     }
     *opened = true;
-    if (!screenSwitching) {
-        OpenImpl(false);
-        return;
-    }
-    Engine::Ref<WorkScreen> self(this);
-    screenSwitching->Switch(screenSwitching->CreateDefaultSwitchScreenBehaviour(
-                                GetSceneObject(), slidingScreensGroup.Get(),
-                                [self] {
-                                    if (self) {
-                                        self->OpenImpl(false);
-                                    }
-                                },
-                                nullptr,
-                                [self] {
-                                    if (self) {
-                                        self->OpenImpl(true);
-                                    }
-                                }),
-                            false);
+    SwitchWithDefaultBehaviour(screenSwitching.Get(), GetSceneObject(), slidingScreensGroup.Get(),
+                               WhileAlive(*this, &WorkScreen::OpenImpl));
 }
 
 void WorkScreen::OpenImpl(bool asReturn) {
     GetSceneObject().SetActive(true);
     UpdateUI();
-    if (mainButtonsSwitcher) {
-        mainButtonsSwitcher->SetButtonForScreen(GetSceneObject());
-    }
-    if (workTabSwitcher) {
-        workTabSwitcher->RegisterScreenSwitched(GetSceneObject(), asReturn);
-    }
+    Switchers().MarkOpened(GetSceneObject(), asReturn);
 }
 
 void WorkScreen::Close() {
-    if (workTabSwitcher) {
-        workTabSwitcher->RegisterScreenClosed(GetSceneObject());
-    }
+    Switchers().MarkClosed(GetSceneObject());
     *opened = false;
     GetSceneObject().SetActive(false);
+}
+
+MainScreenSwitchers WorkScreen::Switchers() const {
+    return {mainButtonsSwitcher.Get(), workTabSwitcher.Get(), slidingScreensGroup.Get(), screenSwitching.Get()};
 }
 
 void WorkScreen::OnTap() {
