@@ -25,12 +25,6 @@ BigRational PriceMoney(float price) {
     return BigRational(static_cast<double>(price));
 }
 
-void SetActive(Engine::SceneObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
-
 } // namespace
 
 const std::vector<Stock>& InvestScreen::Stocks() const {
@@ -219,7 +213,7 @@ void InvestScreen::Open() {
 void InvestScreen::OpenImpl(bool asReturn) {
     *opened = true;
     GetSceneObject().SetActive(true);
-    SetActive(stockChoiceMenu.Get(), false);
+    SetObjectActive(stockChoiceMenu, false);
     if (*currentStock == nullptr && !Stocks().empty()) {
         *currentStock = &Stocks().front();
     }
@@ -256,7 +250,7 @@ void InvestScreen::FinishTypedAmount() {
             }
         }
     }
-    SetActive(globalInputBlock ? &globalInputBlock->GetSceneObject() : nullptr, false);
+    SetObjectActive(globalInputBlock ? &globalInputBlock->GetSceneObject() : nullptr, false);
     *amountEnteringInProgress = false;
     // A finished keyboard is read once.
     touchScreenKeyboard->reset();
@@ -266,7 +260,7 @@ void InvestScreen::OpenKeyboard() {
     if (!Engine::OnScreenKeyboard::IsSupported()) {
         return;
     }
-    SetActive(globalInputBlock ? &globalInputBlock->GetSceneObject() : nullptr, true);
+    SetObjectActive(globalInputBlock ? &globalInputBlock->GetSceneObject() : nullptr, true);
     Engine::KeyboardOptions options;
     options.layout = Engine::KeyboardLayout::NumberPad;
     options.autocorrection = true;
@@ -279,7 +273,7 @@ void InvestScreen::OpenKeyboard() {
 }
 
 void InvestScreen::CloseKeyboard() {
-    SetActive(globalInputBlock ? &globalInputBlock->GetSceneObject() : nullptr, false);
+    SetObjectActive(globalInputBlock ? &globalInputBlock->GetSceneObject() : nullptr, false);
     if (*touchScreenKeyboard) {
         (*touchScreenKeyboard)->SetActive(false);
     }
@@ -291,14 +285,14 @@ void InvestScreen::NextTimeFrame() {
 }
 
 void InvestScreen::OpenDropdownMenu() {
-    SetActive(stockChoiceMenu.Get(), true);
-    SetActive(dropdownInputBlock ? &dropdownInputBlock->GetSceneObject() : nullptr, true);
+    SetObjectActive(stockChoiceMenu, true);
+    SetObjectActive(dropdownInputBlock ? &dropdownInputBlock->GetSceneObject() : nullptr, true);
     UpdateUI();
 }
 
 void InvestScreen::CloseDropdownMenu() {
-    SetActive(stockChoiceMenu.Get(), false);
-    SetActive(globalInputBlock ? &globalInputBlock->GetSceneObject() : nullptr, false);
+    SetObjectActive(stockChoiceMenu, false);
+    SetObjectActive(globalInputBlock ? &globalInputBlock->GetSceneObject() : nullptr, false);
 }
 
 void InvestScreen::Buy() {

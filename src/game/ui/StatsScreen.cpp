@@ -4,6 +4,7 @@
 #include "game/gameplay/Gameplay.hpp"
 #include "game/gameplay/SafeArithmetic.hpp"
 #include "game/ui/EmojiSprites.hpp"
+#include "game/ui/ScreenWiring.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -12,12 +13,6 @@
 namespace Quelt {
 
 namespace {
-
-void SetText(const Engine::Ref<Engine::RichTextLabel>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
 
 // Two decimals, halves away from zero.
 std::string Multiplier(float multiplier) {
@@ -165,18 +160,18 @@ void StatsScreen::UpdateUI() {
     Gameplay& rules = *gameplay;
     const Quelt::GameConfiguration& configuration = rules.GameConfiguration();
     const Job* job = rules.GetCurrentJob();
-    SetText(jobValueTextField, job != nullptr ? job->Name : "Unemployed");
+    SetLabelText(jobValueTextField, job != nullptr ? job->Name : "Unemployed");
     int degree = 0;
     for (const Education& education : configuration.Educations()) {
         degree = std::max(degree, state->EducationsDegreeLevels.GetValue(&education));
     }
-    SetText(educationValueTextField, configuration.GetEducationDegreeTitle(degree));
-    SetText(netWorthValueTextField, Gameplay::GetMoneyString(rules.GetNetworth(), true, false, false, true));
-    SetText(timePlayedValueTextField, FormatTimePlayed(state->TotalTimePlayed(Engine::Time::GameTimeAsDouble())));
-    SetText(multiplierValueTextField, Multiplier(rules.GetMultiplier()));
-    SetText(lifeGemsTextField, LifeCrystals(state->LifeGems.Value()));
+    SetLabelText(educationValueTextField, configuration.GetEducationDegreeTitle(degree));
+    SetLabelText(netWorthValueTextField, Gameplay::GetMoneyString(rules.GetNetworth(), true, false, false, true));
+    SetLabelText(timePlayedValueTextField, FormatTimePlayed(state->TotalTimePlayed(Engine::Time::GameTimeAsDouble())));
+    SetLabelText(multiplierValueTextField, Multiplier(rules.GetMultiplier()));
+    SetLabelText(lifeGemsTextField, LifeCrystals(state->LifeGems.Value()));
     const int nextPrestige = SafeArithmetic::SaturatingAdd(state->PrestigeLevel.Value(), 1);
-    SetText(multiplierUpgradeCostText, LifeCrystals(configuration.GetPrestigeLevelData(nextPrestige).Cost));
+    SetLabelText(multiplierUpgradeCostText, LifeCrystals(configuration.GetPrestigeLevelData(nextPrestige).Cost));
     if (avatar) {
         avatar->SetSprite(job != nullptr ? EmojiSprites::Get(job->Icon) : nullptr);
         avatar->SetLevel(state->Level);

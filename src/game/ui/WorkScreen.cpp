@@ -7,16 +7,11 @@
 #include "game/ui/EmojiSprites.hpp"
 #include "game/ui/JobsScreen.hpp"
 #include "game/ui/MainScreenRegistration.hpp"
+#include "game/ui/ScreenWiring.hpp"
 
 #include <string>
 
 namespace Quelt {
-
-namespace {
-std::string Money(const BigRational& value) {
-    return Gameplay::GetMoneyString(value, true, false, false, true);
-}
-} // namespace
 
 Engine::InterfaceRect* WorkScreen::TapButtonRect() const {
     return tapButton ? tapButton->GetSceneObject().GetComponent<Engine::InterfaceRect>() : nullptr;
@@ -122,26 +117,23 @@ void WorkScreen::UpdateUI() {
     const Quelt::GameState& state = gameplay->GameState();
     const BigRational salary = gameplay->GetJobSalary(*job);
     const int gain = gameplay->GetWorkTapExperienceGain(*job);
-    auto set = [](const Engine::Ref<Engine::RichTextLabel>& label, const std::string& text) {
-        if (label) {
-            label->SetText(text);
-        }
-    };
     if (avatar) {
         avatar->SetLevel(state.Level);
         avatar->SetLevelProgress(gameplay->GetLevelUpProgress());
         avatar->SetSprite(EmojiSprites::Get(job->Icon));
     }
-    set(jobTitleTextField, job->Name);
-    set(salaryTextField, Money(salary) + " / hr");
-    set(experienceTextField,
-        "Lvl up: " + std::to_string(state.Experience) + "/" +
-            std::to_string(gameplay->GameConfiguration().GetLevelUpRequiredExperience(state.Level)));
-    set(experienceGainTextField, "Exp gain: " + std::to_string(gain));
-    set(energyCostTextField, "- " + std::to_string(gameplay->GetWorkTapEnergyCost(*job)) + "<sprite name=\"Energy\">");
-    set(hungerCostTextField, "- " + std::to_string(gameplay->GetWorkTapHungerCost(*job)) + "<sprite name=\"Hunger\">");
-    set(moneyGainTextField, "+ " + Money(salary) + "<sprite name=\"Money\">");
-    set(experienceGainTextField2, "+ " + std::to_string(gain) + " Exp");
+    SetLabelText(jobTitleTextField, job->Name);
+    SetLabelText(salaryTextField, Gameplay::GetMoneyString(salary) + " / hr");
+    SetLabelText(experienceTextField,
+                 "Lvl up: " + std::to_string(state.Experience) + "/" +
+                     std::to_string(gameplay->GameConfiguration().GetLevelUpRequiredExperience(state.Level)));
+    SetLabelText(experienceGainTextField, "Exp gain: " + std::to_string(gain));
+    SetLabelText(energyCostTextField,
+                 "- " + std::to_string(gameplay->GetWorkTapEnergyCost(*job)) + "<sprite name=\"Energy\">");
+    SetLabelText(hungerCostTextField,
+                 "- " + std::to_string(gameplay->GetWorkTapHungerCost(*job)) + "<sprite name=\"Hunger\">");
+    SetLabelText(moneyGainTextField, "+ " + Gameplay::GetMoneyString(salary) + "<sprite name=\"Money\">");
+    SetLabelText(experienceGainTextField2, "+ " + std::to_string(gain) + " Exp");
     if (progressFill) {
         progressFill->SetFillAmount(actionPerformUI ? actionPerformUI->ActionProgress() : 0.0f);
     }
