@@ -49,11 +49,7 @@ void BM_InvestScreenRedrawSameSecond(benchmark::State& state) {
 }
 BENCHMARK(BM_InvestScreenRedrawSameSecond)->Unit(benchmark::kMicrosecond);
 
-void BM_InvestScreenFrameUpdateLayoutDrawList(benchmark::State& state) {
-    BankTab bank;
-    bank.MeasureFrames(state);
-}
-BENCHMARK(BM_InvestScreenFrameUpdateLayoutDrawList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Bench::Frames<BankTab>)->Name("BM_InvestScreenFrameUpdateLayoutDrawList")->Unit(benchmark::kMicrosecond);
 
 void BM_DepositScreenFrameUpdateLayoutDrawList(benchmark::State& state) {
     BankTab bank;

@@ -82,17 +82,11 @@ struct OnWorkScreen : HeadlessGame {
     }
 };
 
-void BM_WorkScreenFrameUpdateLayoutDrawList(benchmark::State& state) {
-    OnWorkScreen game;
-    game.MeasureFrames(state);
-}
-BENCHMARK(BM_WorkScreenFrameUpdateLayoutDrawList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Bench::Frames<OnWorkScreen>)->Name("BM_WorkScreenFrameUpdateLayoutDrawList")->Unit(benchmark::kMicrosecond);
 
-void BM_WorkScreenFullSoftwareRenderedFrame(benchmark::State& state) {
-    OnWorkScreen game;
-    game.MeasureRenderedFrames(state);
-}
-BENCHMARK(BM_WorkScreenFullSoftwareRenderedFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bench::RenderedFrames<OnWorkScreen>)
+    ->Name("BM_WorkScreenFullSoftwareRenderedFrame")
+    ->Unit(benchmark::kMillisecond);
 
 // The whole program from outside: start, one headless frame drawn, teardown and exit.
 void BM_ProgramHeadlessOneFrame(benchmark::State& state) {

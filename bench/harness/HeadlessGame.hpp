@@ -50,4 +50,15 @@ private:
     std::unique_ptr<Engine::Application> application;
 };
 
+// Benchmarks of a fresh `Game`, a HeadlessGame that settles on its screen in its constructor: one frame an
+// iteration, without and with the software-rendered picture.
+template <class Game> void Frames(benchmark::State& state) {
+    Game game;
+    game.MeasureFrames(state);
+}
+template <class Game> void RenderedFrames(benchmark::State& state) {
+    Game game;
+    game.MeasureRenderedFrames(state);
+}
+
 } // namespace Bench

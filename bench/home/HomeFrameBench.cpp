@@ -51,17 +51,9 @@ struct AtFridge : AtHome {
     }
 };
 
-void BM_HomeFrameUpdateLayoutDrawList(benchmark::State& state) {
-    AtHome game;
-    game.MeasureFrames(state);
-}
-BENCHMARK(BM_HomeFrameUpdateLayoutDrawList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Bench::Frames<AtHome>)->Name("BM_HomeFrameUpdateLayoutDrawList")->Unit(benchmark::kMicrosecond);
 
-void BM_HomeFullSoftwareRenderedFrame(benchmark::State& state) {
-    AtHome game;
-    game.MeasureRenderedFrames(state);
-}
-BENCHMARK(BM_HomeFullSoftwareRenderedFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bench::RenderedFrames<AtHome>)->Name("BM_HomeFullSoftwareRenderedFrame")->Unit(benchmark::kMillisecond);
 
 void BM_FridgeFrameUpdateLayoutDrawList(benchmark::State& state) {
     AtFridge game;

@@ -29,17 +29,11 @@ struct OnFoodShop : Bench::HeadlessGame {
     Quelt::MainUI* hub = nullptr;
 };
 
-void BM_FoodShopFrameUpdateLayoutDrawList(benchmark::State& state) {
-    OnFoodShop game;
-    game.MeasureFrames(state);
-}
-BENCHMARK(BM_FoodShopFrameUpdateLayoutDrawList)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Bench::Frames<OnFoodShop>)->Name("BM_FoodShopFrameUpdateLayoutDrawList")->Unit(benchmark::kMicrosecond);
 
-void BM_FoodShopFullSoftwareRenderedFrame(benchmark::State& state) {
-    OnFoodShop game;
-    game.MeasureRenderedFrames(state);
-}
-BENCHMARK(BM_FoodShopFullSoftwareRenderedFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bench::RenderedFrames<OnFoodShop>)
+    ->Name("BM_FoodShopFullSoftwareRenderedFrame")
+    ->Unit(benchmark::kMillisecond);
 
 // A press on the first food's buy button: the rules' checks, the purchase and the redraw of every row. The
 // bought food is eaten away between presses (untimed) so the fridge never fills.
