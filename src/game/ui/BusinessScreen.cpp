@@ -24,12 +24,7 @@ std::vector<BusinessItem*> BusinessScreen::BusinessItems() const {
 
 void BusinessScreen::SetGameplay(Gameplay& value, UIBuilder& builder) {
     gameplay = Engine::Ref<Gameplay>(value);
-    Engine::Ref<BusinessScreen> self(this);
-    builder.AddBuildAction(GetSceneObject(), [self] {
-        if (self) {
-            self->Build();
-        }
-    });
+    builder.AddBuildAction(GetSceneObject(), WhileAlive(*this, &BusinessScreen::Build));
     std::vector<DataChangeTracker::Getter> getters;
     Engine::Ref<Gameplay> rules = gameplay;
     for (const Business& business : value.GameConfiguration().Businesses()) {
@@ -43,15 +38,7 @@ void BusinessScreen::SetGameplay(Gameplay& value, UIBuilder& builder) {
 void BusinessScreen::Build() {
     std::vector<BusinessItem*> rows = SpawnItems();
     UpdateUI();
-    if (!scrollView) {
-        return;
-    }
-    auto& optimization = scrollView->GetSceneObject().GetOrAddComponent<ScrollViewStaticItemsOptimization>();
-    std::vector<Engine::Ref<Engine::InterfaceRect>> rects;
-    for (BusinessItem* row : rows) {
-        rects.emplace_back(row->GetSceneObject().GetComponent<Engine::InterfaceRect>());
-    }
-    optimization.Bake(std::move(rects));
+    ScrollViewStaticItemsOptimization::BakeOn(scrollView.Get(), rows);
 }
 
 void BusinessScreen::OnBeforeFirstFrame() {

@@ -30,15 +30,7 @@ void EducationScreen::SetGameplay(Gameplay& value, UIBuilder& builder) {
 void EducationScreen::Build() {
     std::vector<EducationItem*> rows = SpawnEducationItems();
     UpdateUI();
-    if (!scrollView) {
-        return;
-    }
-    auto& optimization = scrollView->GetSceneObject().GetOrAddComponent<ScrollViewStaticItemsOptimization>();
-    std::vector<Engine::Ref<Engine::InterfaceRect>> rects;
-    for (EducationItem* row : rows) {
-        rects.emplace_back(row->GetSceneObject().GetComponent<Engine::InterfaceRect>());
-    }
-    optimization.Bake(std::move(rects));
+    ScrollViewStaticItemsOptimization::BakeOn(scrollView.Get(), rows);
 }
 
 void EducationScreen::OnBeforeFirstFrame() {

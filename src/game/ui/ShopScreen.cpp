@@ -11,24 +11,15 @@ namespace Quelt {
 
 void ShopScreen::BindGameplay(Gameplay& value, UIBuilder& builder, std::vector<DataChangeTracker::Getter> watched) {
     gameplay = Engine::Ref<Gameplay>(value);
-    Engine::Ref<ShopScreen> self(this);
-    builder.AddBuildAction(GetSceneObject(), [self] {
-        if (self) {
-            self->Build();
-        }
-    });
+    builder.AddBuildAction(GetSceneObject(), WhileAlive(*this, &ShopScreen::Build));
     *uiDataChangeTracker = std::make_shared<DataChangeTracker>(std::move(watched));
 }
 
 void ShopScreen::Build() {
     std::vector<Engine::InterfaceRect*> rows = SpawnRows();
     UpdateUI();
-    if (!scrollView) {
-        return;
-    }
-    auto& optimization = scrollView->GetSceneObject().GetOrAddComponent<ScrollViewStaticItemsOptimization>();
-    std::vector<Engine::Ref<Engine::InterfaceRect>> rects(rows.begin(), rows.end());
-    optimization.Bake(std::move(rects));
+    ScrollViewStaticItemsOptimization::BakeOn(
+        scrollView.Get(), std::vector<Engine::Ref<Engine::InterfaceRect>>(rows.begin(), rows.end()));
 }
 
 void ShopScreen::OnBeforeFirstFrame() {
