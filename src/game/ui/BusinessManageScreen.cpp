@@ -65,13 +65,7 @@ void BusinessManageScreen::OnBeforeFirstFrame() {
     WirePurchase(hireEmployeeButton, &Gameplay::BusinessHireEmployee);
     WirePurchase(upgradeBusinessButton, &Gameplay::UpgradeBusiness);
     WirePurchase(newLocationButton, &Gameplay::BusinessOpenNewLocation);
-    if (tapButton) {
-        tapButton->AddListener([self] {
-            if (self) {
-                self->OnTap();
-            }
-        });
-    }
+    OnTapWhileAlive(tapButton, *this, [](BusinessManageScreen& target) { target.OnTap(); });
 }
 
 void BusinessManageScreen::WirePurchase(const Engine::Ref<Engine::Button>& button,

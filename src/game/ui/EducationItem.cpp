@@ -11,21 +11,8 @@
 namespace Quelt {
 
 void EducationItem::OnCreate() {
-    Engine::Ref<EducationItem> self(this);
-    if (button) {
-        button->AddListener([self] {
-            if (self) {
-                self->OnPressed().Raise();
-            }
-        });
-    }
-    if (lockedOverlayButton) {
-        lockedOverlayButton->AddListener([self] {
-            if (self) {
-                self->OnDisabledPressed().Raise();
-            }
-        });
-    }
+    OnTapWhileAlive(button, *this, [](EducationItem& target) { target.OnPressed().Raise(); });
+    OnTapWhileAlive(lockedOverlayButton, *this, [](EducationItem& target) { target.OnDisabledPressed().Raise(); });
     applyButtonSprite = buttonImage ? buttonImage->GetSprite() : nullptr;
     initialized = true;
 }

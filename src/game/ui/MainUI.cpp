@@ -68,13 +68,7 @@ void MainUI::OnBeforeFirstFrame() {
             }
         });
     }
-    if (achievementsButton) {
-        achievementsButton->AddListener([self] {
-            if (self) {
-                self->ShowWarning(ComingSoonText);
-            }
-        });
-    }
+    OnTapWhileAlive(achievementsButton, *this, [](MainUI& target) { target.ShowWarning(ComingSoonText); });
 }
 
 void MainUI::OnAfterFrame() {

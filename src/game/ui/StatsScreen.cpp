@@ -87,13 +87,7 @@ void StatsScreen::OnBeforeFirstFrame() {
             }
         });
     }
-    if (prestigeUpgradeButton) {
-        prestigeUpgradeButton->AddListener([self] {
-            if (self) {
-                self->OnPrestigeUpgradePressed();
-            }
-        });
-    }
+    OnTapWhileAlive(prestigeUpgradeButton, *this, [](StatsScreen& target) { target.OnPrestigeUpgradePressed(); });
 }
 
 void StatsScreen::BuildStatMap() {

@@ -32,14 +32,7 @@ void WorkScreen::OnBeforeFirstFrame() {
     }
     RegisterMainScreen(GetSceneObject(), Switchers(), WhileAlive(*this, &WorkScreen::Open),
                        WhileAlive(*this, &WorkScreen::Close));
-    Engine::Ref<WorkScreen> self(this);
-    if (tapButton) {
-        tapButton->AddListener([self] {
-            if (self) {
-                self->OnTap();
-            }
-        });
-    }
+    OnTapWhileAlive(tapButton, *this, [](WorkScreen& target) { target.OnTap(); });
 }
 
 void WorkScreen::Open() {
