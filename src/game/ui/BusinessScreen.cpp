@@ -12,16 +12,6 @@
 
 namespace Quelt {
 
-std::vector<BusinessItem*> BusinessScreen::BusinessItems() const {
-    std::vector<BusinessItem*> items;
-    for (const auto& [item, callbacks] : *businessItemsCallbacks) {
-        if (item) {
-            items.push_back(item.Get());
-        }
-    }
-    return items;
-}
-
 void BusinessScreen::SetGameplay(Gameplay& value, UIBuilder& builder) {
     gameplay = Engine::Ref<Gameplay>(value);
     builder.AddBuildAction(GetSceneObject(), WhileAlive(*this, &BusinessScreen::Build));
@@ -130,14 +120,7 @@ std::vector<BusinessItem*> BusinessScreen::SpawnItems() {
     }
     const auto& businesses = gameplay->GameConfiguration().Businesses();
     businessItemsPool.PrepareInstances(static_cast<int>(businesses.size()));
-    for (auto& [item, callbacks] : *businessItemsCallbacks) {
-        if (item) {
-            item->OnStartPressed().Unsubscribe(callbacks.start);
-            item->OnManagePressed().Unsubscribe(callbacks.manage);
-            item->OnDisabledPressed().Unsubscribe(callbacks.disabled);
-        }
-    }
-    businessItemsCallbacks->clear();
+    businessItemsCallbacks->Clear();
     Engine::Ref<BusinessScreen> self(this);
     const auto& rows = businessItemsPool.Instances();
     for (std::size_t i = 0; i < businesses.size() && i < rows.size(); ++i) {
@@ -148,23 +131,23 @@ std::vector<BusinessItem*> BusinessScreen::SpawnItems() {
         const Business* business = &businesses[i];
         row->SetGameplay(*gameplay);
         row->SetBusiness(*business);
-        Callbacks callbacks;
-        callbacks.start = row->OnStartPressed().Subscribe([self, business] {
-            if (self) {
-                self->StartPressed(*business);
-            }
-        });
-        callbacks.manage = row->OnManagePressed().Subscribe([self, business] {
-            if (self) {
-                self->ManagePressed(*business);
-            }
-        });
-        callbacks.disabled = row->OnDisabledPressed().Subscribe([self, business] {
-            if (self) {
-                self->DisabledPressed(*business);
-            }
-        });
-        businessItemsCallbacks->emplace_back(Engine::Ref<BusinessItem>(row), callbacks);
+        businessItemsCallbacks->Add(
+            *row,
+            [self, business] {
+                if (self) {
+                    self->StartPressed(*business);
+                }
+            },
+            [self, business] {
+                if (self) {
+                    self->ManagePressed(*business);
+                }
+            },
+            [self, business] {
+                if (self) {
+                    self->DisabledPressed(*business);
+                }
+            });
         spawned.push_back(row);
     }
     return spawned;

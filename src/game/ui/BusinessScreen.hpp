@@ -9,6 +9,7 @@
 #include "game/ui/BusinessItem.hpp"
 #include "game/ui/HideableTabsSwitcher.hpp"
 #include "game/ui/MainScreenRegistration.hpp"
+#include "game/ui/RowPressSubscriptions.hpp"
 #include "game/ui/ScreenSwitching.hpp"
 #include "game/ui/ScreensButtonsSwitcher.hpp"
 #include "game/ui/SlidingScreensGroup.hpp"
@@ -39,7 +40,7 @@ public:
     Utility::FieldPool<BusinessItem> businessItemsPool;
     Engine::Ref<Engine::ScrollView> scrollView;
 
-    std::vector<BusinessItem*> BusinessItems() const;
+    std::vector<BusinessItem*> BusinessItems() const { return businessItemsCallbacks->Rows(); }
     std::optional<bool> IsOpened() const { return *opened; }
 
     // Stores the rules object, queues the one-time build of the list and watches which businesses
@@ -56,12 +57,6 @@ protected:
     void OnAfterFrame() override;
 
 private:
-    struct Callbacks {
-        Engine::SubscriptionId start = 0;
-        Engine::SubscriptionId manage = 0;
-        Engine::SubscriptionId disabled = 0;
-    };
-
     void Build();
     void OpenImpl(bool asReturn);
     MainScreenSwitchers Switchers() const;
@@ -72,7 +67,9 @@ private:
 
     Engine::RuntimeField<std::optional<bool>> opened;
     Engine::Ref<Gameplay> gameplay;
-    Engine::RuntimeField<std::vector<std::pair<Engine::Ref<BusinessItem>, Callbacks>>> businessItemsCallbacks;
+    Engine::RuntimeField<RowPressSubscriptions<BusinessItem, &BusinessItem::OnStartPressed,
+                                               &BusinessItem::OnManagePressed, &BusinessItem::OnDisabledPressed>>
+        businessItemsCallbacks;
     Engine::RuntimeField<std::shared_ptr<DataChangeTracker>> uiDataChangeTracker;
 };
 

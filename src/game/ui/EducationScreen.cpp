@@ -12,16 +12,6 @@
 
 namespace Quelt {
 
-std::vector<EducationItem*> EducationScreen::EducationItems() const {
-    std::vector<EducationItem*> items;
-    for (const auto& [item, callbacks] : *educationItemsCallbacks) {
-        if (item) {
-            items.push_back(item.Get());
-        }
-    }
-    return items;
-}
-
 void EducationScreen::SetGameplay(Gameplay& value, UIBuilder& builder) {
     gameplay = Engine::Ref<Gameplay>(value);
     builder.AddBuildAction(GetSceneObject(), WhileAlive(*this, &EducationScreen::Build));
@@ -145,13 +135,7 @@ std::vector<EducationItem*> EducationScreen::SpawnEducationItems() {
     }
     const auto& educations = gameplay->GameConfiguration().Educations();
     educationItemsPool.PrepareInstances(static_cast<int>(educations.size()));
-    for (auto& [item, callbacks] : *educationItemsCallbacks) {
-        if (item) {
-            item->OnPressed().Unsubscribe(callbacks.pressed);
-            item->OnDisabledPressed().Unsubscribe(callbacks.disabledPressed);
-        }
-    }
-    educationItemsCallbacks->clear();
+    educationItemsCallbacks->Clear();
     Engine::Ref<EducationScreen> self(this);
     const auto& rows = educationItemsPool.Instances();
     for (std::size_t i = 0; i < educations.size() && i < rows.size(); ++i) {
@@ -160,18 +144,18 @@ std::vector<EducationItem*> EducationScreen::SpawnEducationItems() {
             continue;
         }
         const Quelt::Education* education = &educations[i];
-        Callbacks callbacks;
-        callbacks.pressed = row->OnPressed().Subscribe([self, education] {
-            if (self) {
-                self->OnItemPressed(*education);
-            }
-        });
-        callbacks.disabledPressed = row->OnDisabledPressed().Subscribe([self, education] {
-            if (self) {
-                self->ShowLockedRefusal(*education);
-            }
-        });
-        educationItemsCallbacks->emplace_back(Engine::Ref<EducationItem>(row), callbacks);
+        educationItemsCallbacks->Add(
+            *row,
+            [self, education] {
+                if (self) {
+                    self->OnItemPressed(*education);
+                }
+            },
+            [self, education] {
+                if (self) {
+                    self->ShowLockedRefusal(*education);
+                }
+            });
         spawned.push_back(row);
     }
     return spawned;

@@ -9,16 +9,6 @@
 
 namespace Quelt {
 
-std::vector<JobItem*> JobsScreen::JobItems() const {
-    std::vector<JobItem*> items;
-    for (const auto& [item, callbacks] : *jobItemsCallbacks) {
-        if (item) {
-            items.push_back(item.Get());
-        }
-    }
-    return items;
-}
-
 void JobsScreen::SetGameplay(Gameplay& value, UIBuilder& builder) {
     gameplay = Engine::Ref<Gameplay>(value);
     builder.AddBuildAction(GetSceneObject(), WhileAlive(*this, &JobsScreen::Build));
@@ -118,13 +108,7 @@ std::vector<JobItem*> JobsScreen::SpawnJobItems() {
     }
     const auto& jobs = gameplay->GameConfiguration().Jobs();
     jobItemsPool.PrepareInstances(static_cast<int>(jobs.size()));
-    for (auto& [item, callbacks] : *jobItemsCallbacks) {
-        if (item) {
-            item->OnApplyPressed().Unsubscribe(callbacks.apply);
-            item->OnLockedPressed().Unsubscribe(callbacks.locked);
-        }
-    }
-    jobItemsCallbacks->clear();
+    jobItemsCallbacks->Clear();
     Engine::Ref<JobsScreen> self(this);
     const auto& rows = jobItemsPool.Instances();
     for (std::size_t i = 0; i < jobs.size() && i < rows.size(); ++i) {
@@ -133,19 +117,19 @@ std::vector<JobItem*> JobsScreen::SpawnJobItems() {
             continue;
         }
         const Job* job = &jobs[i];
-        Callbacks callbacks;
-        callbacks.apply = row->OnApplyPressed().Subscribe([self, job] {
-            if (self && self->gameplay) {
-                self->gameplay->PickJob(job);
-                self->UpdateItems();
-            }
-        });
-        callbacks.locked = row->OnLockedPressed().Subscribe([self, job] {
-            if (self) {
-                self->ShowLockedRefusal(*job);
-            }
-        });
-        jobItemsCallbacks->emplace_back(Engine::Ref<JobItem>(row), callbacks);
+        jobItemsCallbacks->Add(
+            *row,
+            [self, job] {
+                if (self && self->gameplay) {
+                    self->gameplay->PickJob(job);
+                    self->UpdateItems();
+                }
+            },
+            [self, job] {
+                if (self) {
+                    self->ShowLockedRefusal(*job);
+                }
+            });
         spawned.push_back(row);
     }
     UpdateItems();

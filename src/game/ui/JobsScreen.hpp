@@ -7,6 +7,7 @@
 #include "game/ui/HideableTabsSwitcher.hpp"
 #include "game/ui/JobItem.hpp"
 #include "game/ui/MainScreenRegistration.hpp"
+#include "game/ui/RowPressSubscriptions.hpp"
 #include "game/ui/ScreenSwitching.hpp"
 #include "game/ui/ScreensButtonsSwitcher.hpp"
 #include "game/ui/SlidingScreensGroup.hpp"
@@ -34,7 +35,7 @@ public:
     Utility::FieldPool<JobItem> jobItemsPool;
     Engine::Ref<Engine::ScrollView> scrollView;
 
-    std::vector<JobItem*> JobItems() const;
+    std::vector<JobItem*> JobItems() const { return jobItemsCallbacks->Rows(); }
     std::optional<bool> IsOpened() const { return *opened; }
 
     // Stores the rules object and queues the one-time build of the list.
@@ -50,11 +51,6 @@ protected:
     void OnBeforeFirstFrame() override;
 
 private:
-    struct Callbacks {
-        Engine::SubscriptionId apply = 0;
-        Engine::SubscriptionId locked = 0;
-    };
-
     void OpenImpl(bool asReturn, const Job* focusedJob);
     MainScreenSwitchers Switchers() const;
     void ShowLockedRefusal(const Job& job);
@@ -62,7 +58,8 @@ private:
 
     Engine::Ref<Gameplay> gameplay;
     Engine::RuntimeField<std::optional<bool>> opened;
-    Engine::RuntimeField<std::vector<std::pair<Engine::Ref<JobItem>, Callbacks>>> jobItemsCallbacks;
+    Engine::RuntimeField<RowPressSubscriptions<JobItem, &JobItem::OnApplyPressed, &JobItem::OnLockedPressed>>
+        jobItemsCallbacks;
 };
 
 } // namespace Quelt
