@@ -1,6 +1,7 @@
 #include "game/ui/EducationScreen.hpp"
 
 #include "game/gameplay/Gameplay.hpp"
+#include "game/ui/DefaultScreenSwitch.hpp"
 #include "game/ui/MainScreenRegistration.hpp"
 #include "game/ui/ScrollViewExtensions.hpp"
 #include "game/ui/ScrollViewStaticItemsOptimization.hpp"
@@ -63,12 +64,7 @@ void EducationScreen::Open(bool asReturn, const Quelt::Education* focusedEducati
         }
         self->OpenImpl(**focus);
     };
-    if (!screenSwitching) {
-        open();
-        return;
-    }
-    screenSwitching->Switch(screenSwitching->CreateDefaultSwitchScreenBehaviour(GetSceneObject(), nullptr, open),
-                            asReturn);
+    SwitchWithDefaultBehaviour(screenSwitching.Get(), GetSceneObject(), nullptr, std::function<void()>(open), asReturn);
 }
 
 void EducationScreen::OpenImpl(const Quelt::Education* focus) {

@@ -3,7 +3,9 @@
 #include "engine/time/Time.hpp"
 #include "game/gameplay/Gameplay.hpp"
 #include "game/gameplay/SafeArithmetic.hpp"
+#include "game/ui/DefaultScreenSwitch.hpp"
 #include "game/ui/EmojiSprites.hpp"
+#include "game/ui/MainScreenRegistration.hpp"
 #include "game/ui/ScreenWiring.hpp"
 
 #include <algorithm>
@@ -107,20 +109,8 @@ void StatsScreen::Open() {
     if (mainScreenButtonsSwitcher) {
         mainScreenButtonsSwitcher->SetButtonForScreen(GetSceneObject());
     }
-    if (!screenSwitching) {
-        OpenImpl();
-        return;
-    }
-    Engine::Ref<StatsScreen> self(this);
-    screenSwitching->Switch(screenSwitching->CreateDefaultSwitchScreenBehaviour(
-                                GetSceneObject(), nullptr,
-                                [self] {
-                                    if (self) {
-                                        self->OpenImpl();
-                                    }
-                                },
-                                nullptr, nullptr),
-                            false);
+    SwitchWithDefaultBehaviour(screenSwitching.Get(), GetSceneObject(), nullptr,
+                               WhileAlive(*this, &StatsScreen::OpenImpl));
 }
 
 void StatsScreen::OpenImpl() {

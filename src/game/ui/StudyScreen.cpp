@@ -3,6 +3,7 @@
 #include "engine/haptics/Haptics.hpp"
 #include "game/config/UIConfig.hpp"
 #include "game/gameplay/Gameplay.hpp"
+#include "game/ui/DefaultScreenSwitch.hpp"
 #include "game/ui/EmojiSprites.hpp"
 #include "game/ui/MainScreenRegistration.hpp"
 #include "game/ui/ScreenWiring.hpp"
@@ -63,12 +64,7 @@ void StudyScreen::Open(const Quelt::Education& value) {
             self->OpenImpl(*target);
         }
     };
-    if (!screenSwitching) {
-        open();
-        return;
-    }
-    screenSwitching->Switch(screenSwitching->CreateDefaultSwitchScreenBehaviour(GetSceneObject(), nullptr, open),
-                            false);
+    SwitchWithDefaultBehaviour(screenSwitching.Get(), GetSceneObject(), nullptr, std::function<void()>(open));
 }
 
 void StudyScreen::OpenImpl(const Quelt::Education& value) {
