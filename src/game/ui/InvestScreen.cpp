@@ -103,12 +103,7 @@ void InvestScreen::SetupDropdown() {
 }
 
 void InvestScreen::SetupAmountButtons() {
-    for (const auto& [button, id] : *amountButtonCallbacks) {
-        if (button) {
-            button->OnClick().Unsubscribe(id);
-        }
-    }
-    amountButtonCallbacks->clear();
+    amountButtonCallbacks->Clear();
     Engine::Ref<InvestScreen> self(this);
     const std::size_t presets = BuySellAmounts.size();
     for (std::size_t i = 0; i < buySellAmountButtons.size(); ++i) {
@@ -116,18 +111,17 @@ void InvestScreen::SetupAmountButtons() {
         if (button == nullptr) {
             continue;
         }
-        Engine::SubscriptionId id = 0;
         if (i < presets) {
             const int amount = BuySellAmounts[i];
             button->SetText(std::to_string(amount));
-            id = button->OnClick().Subscribe([self, i, amount] {
+            amountButtonCallbacks->Add(*button, [self, i, amount] {
                 if (self) {
                     self->ChooseAmount(i, Engine::BigInteger(amount));
                 }
             });
         } else if (i == presets) {
             button->SetText(InputText);
-            id = button->OnClick().Subscribe([self] {
+            amountButtonCallbacks->Add(*button, [self] {
                 if (self) {
                     self->OpenKeyboard();
                     *self->amountEnteringInProgress = true;
@@ -136,14 +130,11 @@ void InvestScreen::SetupAmountButtons() {
             });
         } else if (i == presets + 1) {
             button->SetText(MaxText);
-            id = button->OnClick().Subscribe([self, i] {
+            amountButtonCallbacks->Add(*button, [self, i] {
                 if (self) {
                     self->ChooseAmount(i, MaxAmount);
                 }
             });
-        }
-        if (id != 0) {
-            amountButtonCallbacks->emplace_back(Engine::Ref<SharesAmountButton>(button), id);
         }
     }
     // Switching the buttons off and on refreshes their layout after the new captions.
