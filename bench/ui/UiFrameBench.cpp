@@ -63,6 +63,14 @@ struct Scene {
         list.DrawPolyline(points, 3.0f, Color::FromBytes(76, 187, 98));
     }
 
+    // The whole frame's list: every image, the labels for `frame` and the line for `lineFrame`.
+    void BuildFrame(int frame, int lineFrame) {
+        list.Clear();
+        AddImages(list);
+        AddLabels(list, frame);
+        AddLine(list, lineFrame);
+    }
+
     void Render(const DrawList& list) {
         renderer.Clear(Color::FromBytes(236, 246, 255));
         renderer.Draw(list);
@@ -89,10 +97,7 @@ void BM_FullFrame(benchmark::State& state) {
     Scene& scene = SharedScene();
     int frame = 0;
     for (auto _ : state) {
-        scene.list.Clear();
-        scene.AddImages(scene.list);
-        scene.AddLabels(scene.list, frame);
-        scene.AddLine(scene.list, frame);
+        scene.BuildFrame(frame, frame);
         scene.Render(scene.list);
         ++frame;
     }
@@ -106,10 +111,7 @@ void BM_FullFrameStaticLine(benchmark::State& state) {
     Scene& scene = SharedScene();
     int frame = 0;
     for (auto _ : state) {
-        scene.list.Clear();
-        scene.AddImages(scene.list);
-        scene.AddLabels(scene.list, frame);
-        scene.AddLine(scene.list, 0);
+        scene.BuildFrame(frame, 0);
         scene.Render(scene.list);
         ++frame;
     }
@@ -120,10 +122,7 @@ void BM_DrawListOnly(benchmark::State& state) {
     Scene& scene = SharedScene();
     int frame = 0;
     for (auto _ : state) {
-        scene.list.Clear();
-        scene.AddImages(scene.list);
-        scene.AddLabels(scene.list, frame);
-        scene.AddLine(scene.list, frame);
+        scene.BuildFrame(frame, frame);
         benchmark::DoNotOptimize(scene.list.Size());
         ++frame;
     }
@@ -184,10 +183,7 @@ void BM_FirstFrame(benchmark::State& state) {
         Engine::Renderer fresh(scene.canvas.Handle(), Engine::FontLibrary::Shared());
         std::vector<Engine::CachedTextLayout> labels(60);
         std::swap(labels, scene.labels);
-        scene.list.Clear();
-        scene.AddImages(scene.list);
-        scene.AddLabels(scene.list, 0);
-        scene.AddLine(scene.list, 0);
+        scene.BuildFrame(0, 0);
         fresh.Clear(Engine::Color::White());
         fresh.Draw(scene.list);
         fresh.EndFrame();

@@ -2,6 +2,7 @@
 
 #include "engine/scene/CloneMap.hpp"
 #include "engine/scene/SceneObject.hpp"
+#include "game/ui/ScreenWiring.hpp"
 
 namespace Quelt {
 
@@ -10,14 +11,7 @@ Engine::InterfaceRect* BookItem::ButtonRect() const {
 }
 
 void BookItem::OnCreate() {
-    if (buyButton) {
-        Engine::Ref<BookItem> self(this);
-        buyButton->AddListener([self] {
-            if (self) {
-                self->OnUpgradePressed().Raise();
-            }
-        });
-    }
+    OnTapWhileAlive(buyButton, *this, [](BookItem& target) { target.OnUpgradePressed().Raise(); });
 }
 
 void BookItem::RemapReferences(const Engine::CloneMap& map) {

@@ -5,136 +5,39 @@
 #include "game/config/UIConfig.hpp"
 #include "game/gameplay/Gameplay.hpp"
 #include "game/ui/EmojiSprites.hpp"
-#include "game/ui/MainScreenRegistration.hpp"
 #include "game/ui/ShopBooksScreen.hpp"
 
 namespace Quelt {
 
-std::vector<BookItem*> BookshelfScreen::BookItems() const {
-    std::vector<BookItem*> items;
-    for (const auto& [item, subscription] : *bookItemClickCallbacks) {
-        if (item) {
-            items.push_back(item.Get());
-        }
-    }
-    return items;
-}
-
 void BookshelfScreen::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(screenSwitching);
-    map.Remap(mainScreensButtonsSwitcher);
-    map.Remap(actionPerformUI);
-    map.Remap(statusWarnings);
+    StoredItemsScreen::RemapReferences(map);
     map.Remap(shopBooksScreen);
     bookItemsPool.RemapReferences(map);
-    map.Remap(closeButton);
     map.Remap(bookshelfEmptySection);
-    map.Remap(goToShopButton);
-}
-
-void BookshelfScreen::SetGameplay(Gameplay& value) {
-    gameplay = Engine::Ref<Gameplay>(value);
-}
-
-void BookshelfScreen::SetOnBack(std::function<void()> action) {
-    *onBack = std::move(action);
 }
 
 void BookshelfScreen::OnBeforeFirstFrame() {
-    if (!opened->has_value()) {
-        Close();
-    }
+    StoredItemsScreen::OnBeforeFirstFrame();
     bookItemsPool.Init();
-    if (screenSwitching) {
-        screenSwitching->RegisterDisableImplementation(GetSceneObject(), WhileAlive(*this, &BookshelfScreen::Close));
-    }
-    Engine::Ref<BookshelfScreen> self(this);
-    if (closeButton) {
-        closeButton->AddListener([self] {
-            if (self && *self->onBack) {
-                auto back = *self->onBack;
-                back();
-            }
-        });
-    }
-    if (goToShopButton) {
-        goToShopButton->AddListener([self] {
-            if (self && self->shopBooksScreen) {
-                self->shopBooksScreen->Open();
-            }
-        });
+}
+
+void BookshelfScreen::OpenShop() {
+    if (shopBooksScreen) {
+        shopBooksScreen->Open();
     }
 }
 
-void BookshelfScreen::Open() {
-    if (opened->value_or(false)) {
-        return;
-    }
-    if (!screenSwitching) {
-        OpenAction();
-        return;
-    }
-    screenSwitching->Switch(screenSwitching->CreateDefaultSwitchScreenBehaviour(
-                                GetSceneObject(), nullptr, WhileAlive(*this, &BookshelfScreen::OpenAction)),
-                            false);
-}
-
-void BookshelfScreen::OpenAction() {
-    *opened = true;
-    GetSceneObject().SetActive(true);
-    if (mainScreensButtonsSwitcher) {
-        mainScreensButtonsSwitcher->SetButtonForScreen(GetSceneObject());
-    }
-    UpdateUI();
-    SubscribeToStorage();
-}
-
-void BookshelfScreen::Close() {
-    if (opened->has_value() && !**opened) {
-        return;
-    }
-    *opened = false;
-    GetSceneObject().SetActive(false);
-    UnsubscribeFromStorage();
-}
-
-void BookshelfScreen::SubscribeToStorage() {
-    UnsubscribeFromStorage();
-    if (!gameplay) {
-        return;
-    }
-    Engine::Ref<BookshelfScreen> self(this);
-    *storageSubscription = gameplay->GameState().BooksStorage.OnChanged.Subscribe([self] {
-        if (self) {
-            self->UpdateUI();
-        }
-    });
-}
-
-void BookshelfScreen::UnsubscribeFromStorage() {
-    if (gameplay && *storageSubscription != 0) {
-        gameplay->GameState().BooksStorage.OnChanged.Unsubscribe(*storageSubscription);
-    }
-    *storageSubscription = 0;
+Engine::Event<>* BookshelfScreen::StorageChanged() {
+    return gameplay ? &gameplay->GameState().BooksStorage.OnChanged : nullptr;
 }
 
 void BookshelfScreen::UpdateItemsList() {
     if (!gameplay) {
         return;
     }
-    for (auto& [item, subscription] : *bookItemClickCallbacks) {
-        if (item) {
-            item->OnUpgradePressed().Unsubscribe(subscription);
-        }
-    }
-    bookItemClickCallbacks->clear();
+    bookItemClickCallbacks->Clear();
     GameState& state = gameplay->GameState();
-    std::vector<std::pair<const Book*, int>> stored;
-    for (const auto& [book, amount] : state.BooksStorage.Storage()) {
-        if (book != nullptr && amount > 0) {
-            stored.emplace_back(book, amount);
-        }
-    }
+    const auto stored = StoredEntries(state.BooksStorage);
     bookItemsPool.PrepareInstances(static_cast<int>(stored.size()));
     const auto& rows = bookItemsPool.Instances();
     Engine::Ref<BookshelfScreen> self(this);
@@ -146,12 +49,11 @@ void BookshelfScreen::UpdateItemsList() {
         const Book* book = stored[i].first;
         row->SetContents(EmojiSprites::Get(book->Icon), book->Name, book->GetDescription(), state.GetBookProgress(book),
                          book->RequiredReadings, stored[i].second);
-        const Engine::SubscriptionId subscription = row->OnUpgradePressed().Subscribe([self, book] {
+        bookItemClickCallbacks->Add(*row, [self, book] {
             if (self) {
                 self->Read(*book);
             }
         });
-        bookItemClickCallbacks->emplace_back(Engine::Ref<BookItem>(row), subscription);
     }
 }
 
@@ -160,11 +62,7 @@ void BookshelfScreen::UpdateUI() {
     if (!gameplay || !bookshelfEmptySection) {
         return;
     }
-    long long total = 0;
-    for (const auto& [book, amount] : gameplay->GameState().BooksStorage.Storage()) {
-        total += amount;
-    }
-    bookshelfEmptySection->SetActive(total <= 0);
+    bookshelfEmptySection->SetActive(TotalAmount(gameplay->GameState().BooksStorage) <= 0);
 }
 
 void BookshelfScreen::Read(const Book& book) {

@@ -4,28 +4,9 @@
 #include "game/config/UIConfig.hpp"
 #include "game/gameplay/Gameplay.hpp"
 #include "game/ui/EmojiSprites.hpp"
+#include "game/ui/ScreenWiring.hpp"
 
 namespace Quelt {
-
-namespace {
-
-std::string Money(const BigRational& value) {
-    return Gameplay::GetMoneyString(value, true, false, false, true);
-}
-
-void SetText(const Engine::Ref<Engine::RichTextLabel>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
-
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
-
-} // namespace
 
 void BusinessItem::RememberButtonFace() {
     if (!buttonFaceKnown) {
@@ -92,7 +73,7 @@ void BusinessItem::UpdateUI() {
     if (buttonImage) {
         buttonImage->SetSprite(disabled ? disabledButtonSprite : enabledButtonSprite);
     }
-    SetText(nameTextField, business->Name());
+    SetLabelText(nameTextField, business->Name());
     if (iconImage) {
         iconImage->SetSprite(EmojiSprites::Get(business->Icon()));
     }
@@ -105,25 +86,26 @@ void BusinessItem::UpdateUI() {
 
 void BusinessItem::ShowStarted(const Quelt::Business& shown) {
     const GameState& state = gameplay->GameState();
-    SetActive(manageView, true);
-    SetActive(buyView, false);
-    SetText(subtitleTextField, "Upgrade your business");
-    SetText(buttonTextField, "Manage");
-    SetText(ownedValueTextField, std::to_string(state.BusinessesOwnedLocations.GetValue(&shown)));
-    SetText(employeesValueTextField, std::to_string(state.BusinessesOwnedEmployees.GetValue(&shown)));
-    SetText(earningsTextField,
-            "Earning:\n" + Money(gameplay->GetBusinessEarningsPerHour(shown)) + " <sprite name=\"Money\">/h");
+    SetObjectActive(manageView, true);
+    SetObjectActive(buyView, false);
+    SetLabelText(subtitleTextField, "Upgrade your business");
+    SetLabelText(buttonTextField, "Manage");
+    SetLabelText(ownedValueTextField, std::to_string(state.BusinessesOwnedLocations.GetValue(&shown)));
+    SetLabelText(employeesValueTextField, std::to_string(state.BusinessesOwnedEmployees.GetValue(&shown)));
+    SetLabelText(earningsTextField, "Earning:\n" +
+                                        Gameplay::GetMoneyString(gameplay->GetBusinessEarningsPerHour(shown)) +
+                                        " <sprite name=\"Money\">/h");
 }
 
 void BusinessItem::ShowNotStarted(const Quelt::Business& shown) {
-    SetActive(buyView, true);
-    SetActive(manageView, false);
-    SetText(subtitleTextField,
-            "Earns $" + shown.EarningsPerEmployee().ToString() + "<sprite name=\"Money\">/h per employee");
-    SetText(buttonTextField, "Start");
-    SetText(levelRequirementTextField, "Req lv. " + std::to_string(shown.LevelRequirement()));
-    SetText(startCostTextField, Money(shown.StartCost()) + "<sprite name=\"Money\"> to Start");
-    SetText(requirementsTextField, RequirementsText(shown));
+    SetObjectActive(buyView, true);
+    SetObjectActive(manageView, false);
+    SetLabelText(subtitleTextField,
+                 "Earns $" + shown.EarningsPerEmployee().ToString() + "<sprite name=\"Money\">/h per employee");
+    SetLabelText(buttonTextField, "Start");
+    SetLabelText(levelRequirementTextField, "Req lv. " + std::to_string(shown.LevelRequirement()));
+    SetLabelText(startCostTextField, Gameplay::GetMoneyString(shown.StartCost()) + "<sprite name=\"Money\"> to Start");
+    SetLabelText(requirementsTextField, RequirementsText(shown));
 }
 
 std::string BusinessItem::RequirementsText(const Quelt::Business& shown) const {

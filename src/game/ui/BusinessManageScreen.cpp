@@ -4,23 +4,15 @@
 #include "engine/log/Log.hpp"
 #include "game/config/UIConfig.hpp"
 #include "game/gameplay/Gameplay.hpp"
+#include "game/ui/DefaultScreenSwitch.hpp"
 #include "game/ui/EmojiSprites.hpp"
+#include "game/ui/ScreenWiring.hpp"
 
 #include <string>
 
 namespace Quelt {
 
 namespace {
-
-std::string Money(const BigRational& value) {
-    return Gameplay::GetMoneyString(value, true, false, false, true);
-}
-
-void SetText(const Engine::Ref<Engine::RichTextLabel>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
 
 // Prices and tap values come from the business's three step tables; a business authored without
 // rows in one of them can be shown but not bought into or tapped.
@@ -73,13 +65,7 @@ void BusinessManageScreen::OnBeforeFirstFrame() {
     WirePurchase(hireEmployeeButton, &Gameplay::BusinessHireEmployee);
     WirePurchase(upgradeBusinessButton, &Gameplay::UpgradeBusiness);
     WirePurchase(newLocationButton, &Gameplay::BusinessOpenNewLocation);
-    if (tapButton) {
-        tapButton->AddListener([self] {
-            if (self) {
-                self->OnTap();
-            }
-        });
-    }
+    OnTapWhileAlive(tapButton, *this, [](BusinessManageScreen& target) { target.OnTap(); });
 }
 
 void BusinessManageScreen::WirePurchase(const Engine::Ref<Engine::Button>& button,
@@ -96,22 +82,18 @@ void BusinessManageScreen::WirePurchase(const Engine::Ref<Engine::Button>& butto
     });
 }
 
+MainScreenSwitchers BusinessManageScreen::Switchers() const {
+    return {mainScreensButtonsSwitcher.Get(), workTabSwitcher.Get(), nullptr, screenSwitching.Get()};
+}
+
 void BusinessManageScreen::Open(const Quelt::Business& value) {
-    const Quelt::Business* target = &value;
-    if (!screenSwitching) {
-        OpenImpl(value);
-        return;
-    }
     Engine::Ref<BusinessManageScreen> self(this);
-    screenSwitching->Switch(screenSwitching->CreateDefaultSwitchScreenBehaviour(
-                                GetSceneObject(), nullptr,
-                                [self, target] {
-                                    if (self) {
-                                        self->OpenImpl(*target);
-                                    }
-                                },
-                                nullptr, nullptr),
-                            false);
+    const Quelt::Business* target = &value;
+    SwitchWithDefaultBehaviour(screenSwitching.Get(), GetSceneObject(), nullptr, std::function<void()>([self, target] {
+                                   if (self) {
+                                       self->OpenImpl(*target);
+                                   }
+                               }));
 }
 
 void BusinessManageScreen::OpenImpl(const Quelt::Business& value) {
@@ -123,18 +105,11 @@ void BusinessManageScreen::OpenImpl(const Quelt::Business& value) {
                            GetSceneObject().GetName());
     }
     UpdateUI();
-    if (mainScreensButtonsSwitcher) {
-        mainScreensButtonsSwitcher->SetButtonForScreen(GetSceneObject());
-    }
-    if (workTabSwitcher) {
-        workTabSwitcher->RegisterScreenSwitched(GetSceneObject(), false);
-    }
+    Switchers().MarkOpened(GetSceneObject(), false);
 }
 
 void BusinessManageScreen::Close() {
-    if (workTabSwitcher) {
-        workTabSwitcher->RegisterScreenClosed(GetSceneObject());
-    }
+    Switchers().MarkClosed(GetSceneObject());
     *opened = false;
     GetSceneObject().SetActive(false);
 }
@@ -185,7 +160,7 @@ void BusinessManageScreen::ShowPurchase(const Engine::Ref<Engine::Button>& butto
     if (look.face) {
         look.face->SetSprite(usable ? look.enabledSprite : disabledButtonSprite);
     }
-    SetText(priceText, Money(money) + "\n" + std::to_string(points) + " BP");
+    SetLabelText(priceText, Gameplay::GetMoneyString(money) + "\n" + std::to_string(points) + " BP");
 }
 
 void BusinessManageScreen::ShowUnavailable(const Engine::Ref<Engine::Button>& button, PurchaseButton& look,
@@ -196,7 +171,7 @@ void BusinessManageScreen::ShowUnavailable(const Engine::Ref<Engine::Button>& bu
     if (look.face) {
         look.face->SetSprite(disabledButtonSprite);
     }
-    SetText(priceText, "");
+    SetLabelText(priceText, "");
 }
 
 void BusinessManageScreen::ShowSteps(const Quelt::Business& shown) {
@@ -207,9 +182,10 @@ void BusinessManageScreen::ShowSteps(const Quelt::Business& shown) {
                  rules.GetBusinessUpgradeMoneyPrice(shown), rules.GetBusinessUpgradeBPPrice(shown));
     ShowPurchase(newLocationButton, locationLook, rules.CanBusinessOpenNewLocation(shown), newLocationButtonPriceText,
                  rules.GetBusinessNewLocationMoneyPrice(shown), rules.GetBusinessNewLocationBPPrice(shown));
-    SetText(energyCostTextField,
-            "- " + std::to_string(rules.GetBusinessTapEnergyCost(shown)) + "<sprite name=\"Energy\">");
-    SetText(businessPointsGainTextField, "+ " + std::to_string(rules.GetBuisnessTapBusinessPointsGain(shown)) + " BP");
+    SetLabelText(energyCostTextField,
+                 "- " + std::to_string(rules.GetBusinessTapEnergyCost(shown)) + "<sprite name=\"Energy\">");
+    SetLabelText(businessPointsGainTextField,
+                 "+ " + std::to_string(rules.GetBuisnessTapBusinessPointsGain(shown)) + " BP");
 }
 
 void BusinessManageScreen::UpdateUI() {
@@ -219,22 +195,24 @@ void BusinessManageScreen::UpdateUI() {
     Gameplay& rules = *gameplay;
     const Quelt::GameState& state = rules.GameState();
     const Quelt::Business& shown = *business;
-    SetText(screenTitleTextField, shown.Name());
-    SetText(businessNameTextField, shown.Name());
+    SetLabelText(screenTitleTextField, shown.Name());
+    SetLabelText(businessNameTextField, shown.Name());
     if (businessIconImage) {
         businessIconImage->SetSprite(EmojiSprites::Get(shown.Icon()));
     }
-    SetText(ownedLocationsValueTextField, std::to_string(state.BusinessesOwnedLocations.GetValue(&shown)));
-    SetText(employeesValueTextField, std::to_string(state.BusinessesOwnedEmployees.GetValue(&shown)));
-    SetText(businessPointsValueTextField, std::to_string(state.BusinessesBusinessPoints.GetValue(&shown)));
-    SetText(totalEarnedValueTextField, Money(state.BusinessesTotalEarned.GetValue(&shown)) + "<sprite name=\"Money\">");
-    SetText(earningValueTextField, Money(rules.GetBusinessEarningsPerHour(shown)) + "<sprite name=\"Money\">/h");
+    SetLabelText(ownedLocationsValueTextField, std::to_string(state.BusinessesOwnedLocations.GetValue(&shown)));
+    SetLabelText(employeesValueTextField, std::to_string(state.BusinessesOwnedEmployees.GetValue(&shown)));
+    SetLabelText(businessPointsValueTextField, std::to_string(state.BusinessesBusinessPoints.GetValue(&shown)));
+    SetLabelText(totalEarnedValueTextField,
+                 Gameplay::GetMoneyString(state.BusinessesTotalEarned.GetValue(&shown)) + "<sprite name=\"Money\">");
+    SetLabelText(earningValueTextField,
+                 Gameplay::GetMoneyString(rules.GetBusinessEarningsPerHour(shown)) + "<sprite name=\"Money\">/h");
     if (!HasStepTables(shown)) {
         ShowUnavailable(hireEmployeeButton, hireLook, hireEmployeeButtonPriceText);
         ShowUnavailable(upgradeBusinessButton, upgradeLook, upgradeBusinessButtonPriceText);
         ShowUnavailable(newLocationButton, locationLook, newLocationButtonPriceText);
-        SetText(energyCostTextField, "");
-        SetText(businessPointsGainTextField, "");
+        SetLabelText(energyCostTextField, "");
+        SetLabelText(businessPointsGainTextField, "");
     } else {
         ShowSteps(shown);
     }

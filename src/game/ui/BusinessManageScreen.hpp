@@ -12,6 +12,7 @@
 #include "game/data/Business.hpp"
 #include "game/ui/ActionPerformUI.hpp"
 #include "game/ui/HideableTabsSwitcher.hpp"
+#include "game/ui/MainScreenRegistration.hpp"
 #include "game/ui/ScreenSwitching.hpp"
 #include "game/ui/ScreensButtonsSwitcher.hpp"
 #include "game/ui/StatusWarnings.hpp"
@@ -79,6 +80,7 @@ private:
     };
 
     void OpenImpl(const Quelt::Business& value);
+    MainScreenSwitchers Switchers() const;
     void OnTap();
     void PerformTap();
     void WirePurchase(const Engine::Ref<Engine::Button>& button, void (Gameplay::*purchase)(const Quelt::Business&));

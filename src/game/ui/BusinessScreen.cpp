@@ -2,6 +2,7 @@
 
 #include "game/gameplay/Gameplay.hpp"
 #include "game/ui/BusinessManageScreen.hpp"
+#include "game/ui/DefaultScreenSwitch.hpp"
 #include "game/ui/MainScreenRegistration.hpp"
 #include "game/ui/ScrollViewExtensions.hpp"
 #include "game/ui/ScrollViewStaticItemsOptimization.hpp"
@@ -11,24 +12,9 @@
 
 namespace Quelt {
 
-std::vector<BusinessItem*> BusinessScreen::BusinessItems() const {
-    std::vector<BusinessItem*> items;
-    for (const auto& [item, callbacks] : *businessItemsCallbacks) {
-        if (item) {
-            items.push_back(item.Get());
-        }
-    }
-    return items;
-}
-
 void BusinessScreen::SetGameplay(Gameplay& value, UIBuilder& builder) {
     gameplay = Engine::Ref<Gameplay>(value);
-    Engine::Ref<BusinessScreen> self(this);
-    builder.AddBuildAction(GetSceneObject(), [self] {
-        if (self) {
-            self->Build();
-        }
-    });
+    builder.AddBuildAction(GetSceneObject(), WhileAlive(*this, &BusinessScreen::Build));
     std::vector<DataChangeTracker::Getter> getters;
     Engine::Ref<Gameplay> rules = gameplay;
     for (const Business& business : value.GameConfiguration().Businesses()) {
@@ -42,15 +28,7 @@ void BusinessScreen::SetGameplay(Gameplay& value, UIBuilder& builder) {
 void BusinessScreen::Build() {
     std::vector<BusinessItem*> rows = SpawnItems();
     UpdateUI();
-    if (!scrollView) {
-        return;
-    }
-    auto& optimization = scrollView->GetSceneObject().GetOrAddComponent<ScrollViewStaticItemsOptimization>();
-    std::vector<Engine::Ref<Engine::InterfaceRect>> rects;
-    for (BusinessItem* row : rows) {
-        rects.emplace_back(row->GetSceneObject().GetComponent<Engine::InterfaceRect>());
-    }
-    optimization.Bake(std::move(rects));
+    ScrollViewStaticItemsOptimization::BakeOn(scrollView.Get(), rows);
 }
 
 void BusinessScreen::OnBeforeFirstFrame() {
@@ -59,8 +37,7 @@ void BusinessScreen::OnBeforeFirstFrame() {
     }
     Engine::Ref<BusinessScreen> self(this);
     RegisterMainScreen(
-        GetSceneObject(),
-        {mainScreensButtonsSwitcher.Get(), workTabSwitcher.Get(), slidingScreensGroup.Get(), screenSwitching.Get()},
+        GetSceneObject(), Switchers(),
         [self] {
             if (self) {
                 self->Open();
@@ -76,6 +53,10 @@ void BusinessScreen::OnBeforeFirstFrame() {
     }
 }
 
+MainScreenSwitchers BusinessScreen::Switchers() const {
+    return {mainScreensButtonsSwitcher.Get(), workTabSwitcher.Get(), slidingScreensGroup.Get(), screenSwitching.Get()};
+}
+
 void BusinessScreen::OnAfterFrame() {
     if (*uiDataChangeTracker && (*uiDataChangeTracker)->CheckChanged()) {
         UpdateUI();
@@ -83,37 +64,15 @@ void BusinessScreen::OnAfterFrame() {
 }
 
 void BusinessScreen::Open(bool asReturn) {
-    if (!screenSwitching) {
-        OpenImpl(asReturn);
-        return;
-    }
-    Engine::Ref<BusinessScreen> self(this);
-    screenSwitching->Switch(screenSwitching->CreateDefaultSwitchScreenBehaviour(
-                                GetSceneObject(), slidingScreensGroup.Get(),
-                                [self] {
-                                    if (self) {
-                                        self->OpenImpl(false);
-                                    }
-                                },
-                                nullptr,
-                                [self] {
-                                    if (self) {
-                                        self->OpenImpl(true);
-                                    }
-                                }),
-                            asReturn);
+    SwitchWithDefaultBehaviour(screenSwitching.Get(), GetSceneObject(), slidingScreensGroup.Get(),
+                               WhileAlive(*this, &BusinessScreen::OpenImpl), asReturn);
 }
 
 void BusinessScreen::OpenImpl(bool asReturn) {
     *opened = true;
     GetSceneObject().SetActive(true);
     UpdateUI();
-    if (mainScreensButtonsSwitcher) {
-        mainScreensButtonsSwitcher->SetButtonForScreen(GetSceneObject());
-    }
-    if (workTabSwitcher) {
-        workTabSwitcher->RegisterScreenSwitched(GetSceneObject(), asReturn);
-    }
+    Switchers().MarkOpened(GetSceneObject(), asReturn);
     if (gameplay) {
         CenterOnNewBusiness();
         gameplay->MarkBusinessesChecked();
@@ -136,9 +95,7 @@ void BusinessScreen::CenterOnNewBusiness() {
 }
 
 void BusinessScreen::Close() {
-    if (workTabSwitcher) {
-        workTabSwitcher->RegisterScreenClosed(GetSceneObject());
-    }
+    Switchers().MarkClosed(GetSceneObject());
     *opened = false;
     GetSceneObject().SetActive(false);
 }
@@ -163,14 +120,7 @@ std::vector<BusinessItem*> BusinessScreen::SpawnItems() {
     }
     const auto& businesses = gameplay->GameConfiguration().Businesses();
     businessItemsPool.PrepareInstances(static_cast<int>(businesses.size()));
-    for (auto& [item, callbacks] : *businessItemsCallbacks) {
-        if (item) {
-            item->OnStartPressed().Unsubscribe(callbacks.start);
-            item->OnManagePressed().Unsubscribe(callbacks.manage);
-            item->OnDisabledPressed().Unsubscribe(callbacks.disabled);
-        }
-    }
-    businessItemsCallbacks->clear();
+    businessItemsCallbacks->Clear();
     Engine::Ref<BusinessScreen> self(this);
     const auto& rows = businessItemsPool.Instances();
     for (std::size_t i = 0; i < businesses.size() && i < rows.size(); ++i) {
@@ -181,23 +131,23 @@ std::vector<BusinessItem*> BusinessScreen::SpawnItems() {
         const Business* business = &businesses[i];
         row->SetGameplay(*gameplay);
         row->SetBusiness(*business);
-        Callbacks callbacks;
-        callbacks.start = row->OnStartPressed().Subscribe([self, business] {
-            if (self) {
-                self->StartPressed(*business);
-            }
-        });
-        callbacks.manage = row->OnManagePressed().Subscribe([self, business] {
-            if (self) {
-                self->ManagePressed(*business);
-            }
-        });
-        callbacks.disabled = row->OnDisabledPressed().Subscribe([self, business] {
-            if (self) {
-                self->DisabledPressed(*business);
-            }
-        });
-        businessItemsCallbacks->emplace_back(Engine::Ref<BusinessItem>(row), callbacks);
+        businessItemsCallbacks->Add(
+            *row,
+            [self, business] {
+                if (self) {
+                    self->StartPressed(*business);
+                }
+            },
+            [self, business] {
+                if (self) {
+                    self->ManagePressed(*business);
+                }
+            },
+            [self, business] {
+                if (self) {
+                    self->DisabledPressed(*business);
+                }
+            });
         spawned.push_back(row);
     }
     return spawned;

@@ -8,6 +8,8 @@
 #include "game/state/DataChangeTracker.hpp"
 #include "game/ui/BusinessItem.hpp"
 #include "game/ui/HideableTabsSwitcher.hpp"
+#include "game/ui/MainScreenRegistration.hpp"
+#include "game/ui/RowPressSubscriptions.hpp"
 #include "game/ui/ScreenSwitching.hpp"
 #include "game/ui/ScreensButtonsSwitcher.hpp"
 #include "game/ui/SlidingScreensGroup.hpp"
@@ -38,7 +40,7 @@ public:
     Utility::FieldPool<BusinessItem> businessItemsPool;
     Engine::Ref<Engine::ScrollView> scrollView;
 
-    std::vector<BusinessItem*> BusinessItems() const;
+    std::vector<BusinessItem*> BusinessItems() const { return businessItemsCallbacks->Rows(); }
     std::optional<bool> IsOpened() const { return *opened; }
 
     // Stores the rules object, queues the one-time build of the list and watches which businesses
@@ -55,14 +57,9 @@ protected:
     void OnAfterFrame() override;
 
 private:
-    struct Callbacks {
-        Engine::SubscriptionId start = 0;
-        Engine::SubscriptionId manage = 0;
-        Engine::SubscriptionId disabled = 0;
-    };
-
     void Build();
     void OpenImpl(bool asReturn);
+    MainScreenSwitchers Switchers() const;
     void CenterOnNewBusiness();
     void StartPressed(const Business& business);
     void ManagePressed(const Business& business);
@@ -70,7 +67,9 @@ private:
 
     Engine::RuntimeField<std::optional<bool>> opened;
     Engine::Ref<Gameplay> gameplay;
-    Engine::RuntimeField<std::vector<std::pair<Engine::Ref<BusinessItem>, Callbacks>>> businessItemsCallbacks;
+    Engine::RuntimeField<RowPressSubscriptions<BusinessItem, &BusinessItem::OnStartPressed,
+                                               &BusinessItem::OnManagePressed, &BusinessItem::OnDisabledPressed>>
+        businessItemsCallbacks;
     Engine::RuntimeField<std::shared_ptr<DataChangeTracker>> uiDataChangeTracker;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/haptics/Haptics.hpp"
 #include "game/gameplay/Gameplay.hpp"
+#include "game/ui/ScreenWiring.hpp"
 
 #include <utility>
 
@@ -13,14 +14,7 @@ void CasinoBlackJackResultPopup::SetGameplay(Gameplay& value) {
 
 void CasinoBlackJackResultPopup::OnBeforeFirstFrame() {
     HideIfUnset();
-    if (newRoundButton) {
-        Engine::Ref<CasinoBlackJackResultPopup> self(this);
-        newRoundButton->AddListener([self] {
-            if (self) {
-                self->StartNewRound();
-            }
-        });
-    }
+    OnTapWhileAlive(newRoundButton, *this, [](CasinoBlackJackResultPopup& target) { target.StartNewRound(); });
 }
 
 void CasinoBlackJackResultPopup::StartNewRound() {

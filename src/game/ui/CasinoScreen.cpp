@@ -4,6 +4,7 @@
 #include "game/casino/CasinoBetScreen.hpp"
 #include "game/casino/CasinoBlackJackScreen.hpp"
 #include "game/gameplay/Gameplay.hpp"
+#include "game/ui/DefaultScreenSwitch.hpp"
 #include "game/ui/MainScreenRegistration.hpp"
 #include "game/ui/ScreenSlideCloseBehaviour.hpp"
 #include "game/ui/ScrollViewStaticItemsOptimization.hpp"
@@ -13,35 +14,20 @@ namespace Quelt {
 
 void CasinoScreen::SetGameplay(Gameplay& value, UIBuilder& builder) {
     gameplay = Engine::Ref<Gameplay>(value);
-    Engine::Ref<CasinoScreen> self(this);
-    builder.AddBuildAction(GetSceneObject(), [self] {
-        if (self) {
-            self->Build();
-        }
-    });
+    builder.AddBuildAction(GetSceneObject(), WhileAlive(*this, &CasinoScreen::Build));
 }
 
 void CasinoScreen::Build() {
     std::vector<CasinoGameItem*> rows = SpawnItems();
-    if (!scrollView) {
-        return;
-    }
-    auto& optimization = scrollView->GetSceneObject().GetOrAddComponent<ScrollViewStaticItemsOptimization>();
-    std::vector<Engine::Ref<Engine::InterfaceRect>> rects;
-    for (CasinoGameItem* row : rows) {
-        rects.emplace_back(row->GetSceneObject().GetComponent<Engine::InterfaceRect>());
-    }
-    optimization.Bake(std::move(rects));
+    ScrollViewStaticItemsOptimization::BakeOn(scrollView.Get(), rows);
 }
 
 void CasinoScreen::OnBeforeFirstFrame() {
     if (!opened->has_value()) {
         Close();
     }
-    RegisterMainScreen(
-        GetSceneObject(),
-        {mainButtonsSwitcher.Get(), workTabSwitcher.Get(), slidingScreensGroup.Get(), screenSwitching.Get()},
-        WhileAlive(*this, &CasinoScreen::Open), WhileAlive(*this, &CasinoScreen::Close));
+    RegisterMainScreen(GetSceneObject(), Switchers(), WhileAlive(*this, &CasinoScreen::Open),
+                       WhileAlive(*this, &CasinoScreen::Close));
     if (!gameSelectionContent) {
         return;
     }
@@ -61,6 +47,10 @@ void CasinoScreen::OnBeforeFirstFrame() {
     }
 }
 
+MainScreenSwitchers CasinoScreen::Switchers() const {
+    return {mainButtonsSwitcher.Get(), workTabSwitcher.Get(), slidingScreensGroup.Get(), screenSwitching.Get()};
+}
+
 void CasinoScreen::ShowGameSelection() {
     if (!gameSelectionContent) {
         return;
@@ -71,13 +61,8 @@ void CasinoScreen::ShowGameSelection() {
             list->SetActive(true);
         }
     };
-    if (!casinoScreenSwitching) {
-        showList();
-        return;
-    }
-    casinoScreenSwitching->Switch(casinoScreenSwitching->CreateDefaultSwitchScreenBehaviour(
-                                      *gameSelectionContent, casinoSlidingScreensGroup.Get(), showList),
-                                  false);
+    SwitchWithDefaultBehaviour(casinoScreenSwitching.Get(), *gameSelectionContent, casinoSlidingScreensGroup.Get(),
+                               std::function<void()>(showList));
 }
 
 void CasinoScreen::Open() {
@@ -86,35 +71,13 @@ void CasinoScreen::Open() {
         ShowGameSelection();
         return;
     }
-    Engine::Ref<CasinoScreen> self(this);
-    if (!screenSwitching) {
-        OpenImpl(false);
-        return;
-    }
-    screenSwitching->Switch(screenSwitching->CreateDefaultSwitchScreenBehaviour(
-                                GetSceneObject(), slidingScreensGroup.Get(),
-                                [self] {
-                                    if (self) {
-                                        self->OpenImpl(false);
-                                    }
-                                },
-                                nullptr,
-                                [self] {
-                                    if (self) {
-                                        self->OpenImpl(true);
-                                    }
-                                }),
-                            false);
+    SwitchWithDefaultBehaviour(screenSwitching.Get(), GetSceneObject(), slidingScreensGroup.Get(),
+                               WhileAlive(*this, &CasinoScreen::OpenImpl));
 }
 
 void CasinoScreen::OpenImpl(bool asReturn) {
     GetSceneObject().SetActive(true);
-    if (mainButtonsSwitcher) {
-        mainButtonsSwitcher->SetButtonForScreen(GetSceneObject());
-    }
-    if (workTabSwitcher) {
-        workTabSwitcher->RegisterScreenSwitched(GetSceneObject(), asReturn);
-    }
+    Switchers().MarkOpened(GetSceneObject(), asReturn);
     // Entering the casino always starts from the list, whatever page was left open.
     if (casinoScreenSwitching) {
         casinoScreenSwitching->CloseCurrent();
@@ -123,9 +86,7 @@ void CasinoScreen::OpenImpl(bool asReturn) {
 }
 
 void CasinoScreen::Close() {
-    if (workTabSwitcher) {
-        workTabSwitcher->RegisterScreenClosed(GetSceneObject());
-    }
+    Switchers().MarkClosed(GetSceneObject());
     *opened = false;
     GetSceneObject().SetActive(false);
 }

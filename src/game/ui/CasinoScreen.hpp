@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollView.hpp"
 #include "game/ui/CasinoGameItem.hpp"
 #include "game/ui/HideableTabsSwitcher.hpp"
+#include "game/ui/MainScreenRegistration.hpp"
 #include "game/ui/ScreenSwitching.hpp"
 #include "game/ui/ScreensButtonsSwitcher.hpp"
 #include "game/ui/SlidingScreensGroup.hpp"
@@ -62,6 +63,7 @@ public:
     void SetGameplay(Gameplay& value, UIBuilder& builder);
     void Open();
     void OpenImpl(bool asReturn);
+    MainScreenSwitchers Switchers() const;
     void Close();
     std::vector<CasinoGame> GetGames() const;
     std::vector<CasinoGameItem*> SpawnItems();

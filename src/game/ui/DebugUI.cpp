@@ -10,6 +10,7 @@
 #include "game/manager/GameManager.hpp"
 #include "game/manager/SavingHandler.hpp"
 #include "game/tasks/GameplayTasks.hpp"
+#include "game/ui/ScreenWiring.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -53,21 +54,8 @@ void DebugUI::OnBeforeFirstFrame() {
     if (!open->has_value()) {
         Close();
     }
-    Engine::Ref<DebugUI> self(this);
-    if (closeButton) {
-        closeButton->AddListener([self] {
-            if (self) {
-                self->Close();
-            }
-        });
-    }
-    if (restartSaveButton) {
-        restartSaveButton->AddListener([self] {
-            if (self) {
-                self->RestartSave();
-            }
-        });
-    }
+    OnTapWhileAlive(closeButton, *this, [](DebugUI& target) { target.Close(); });
+    OnTapWhileAlive(restartSaveButton, *this, [](DebugUI& target) { target.RestartSave(); });
 }
 
 void DebugUI::OnFrame() {

@@ -5,7 +5,8 @@
 namespace Quelt {
 
 void SwitchWithDefaultBehaviour(ScreenSwitching* screenSwitching, Engine::SceneObject& screen,
-                                SlidingScreensGroup* slidingScreensGroup, const std::function<void(bool)>& openImpl) {
+                                SlidingScreensGroup* slidingScreensGroup, const std::function<void(bool)>& openImpl,
+                                bool asReturn) {
     if (screenSwitching == nullptr) {
         openImpl(false);
         return;
@@ -13,7 +14,18 @@ void SwitchWithDefaultBehaviour(ScreenSwitching* screenSwitching, Engine::SceneO
     screenSwitching->Switch(
         screenSwitching->CreateDefaultSwitchScreenBehaviour(
             screen, slidingScreensGroup, [openImpl] { openImpl(false); }, nullptr, [openImpl] { openImpl(true); }),
-        false);
+        asReturn);
+}
+
+void SwitchWithDefaultBehaviour(ScreenSwitching* screenSwitching, Engine::SceneObject& screen,
+                                SlidingScreensGroup* slidingScreensGroup, const std::function<void()>& open,
+                                bool asReturn) {
+    if (screenSwitching == nullptr) {
+        open();
+        return;
+    }
+    screenSwitching->Switch(screenSwitching->CreateDefaultSwitchScreenBehaviour(screen, slidingScreensGroup, open),
+                            asReturn);
 }
 
 } // namespace Quelt

@@ -5,26 +5,14 @@
 #include "game/gameplay/Gameplay.hpp"
 #include "game/ui/EmojiSprites.hpp"
 #include "game/ui/JobItem.hpp"
+#include "game/ui/ScreenWiring.hpp"
 #include "utility/RectUtils.hpp"
 
 namespace Quelt {
 
 void EducationItem::OnCreate() {
-    Engine::Ref<EducationItem> self(this);
-    if (button) {
-        button->AddListener([self] {
-            if (self) {
-                self->OnPressed().Raise();
-            }
-        });
-    }
-    if (lockedOverlayButton) {
-        lockedOverlayButton->AddListener([self] {
-            if (self) {
-                self->OnDisabledPressed().Raise();
-            }
-        });
-    }
+    OnTapWhileAlive(button, *this, [](EducationItem& target) { target.OnPressed().Raise(); });
+    OnTapWhileAlive(lockedOverlayButton, *this, [](EducationItem& target) { target.OnDisabledPressed().Raise(); });
     applyButtonSprite = buttonImage ? buttonImage->GetSprite() : nullptr;
     initialized = true;
 }
@@ -84,43 +72,38 @@ void EducationItem::UpdateUI() {
     if (education == nullptr || !initialized || !gameplay) {
         return;
     }
-    const auto set = [](const Engine::Ref<Engine::RichTextLabel>& label, const std::string& text) {
-        if (label) {
-            label->SetText(text);
-        }
-    };
     if (icon) {
         icon->SetSprite(EmojiSprites::Get(education->Icon));
     }
-    set(nameTextField, education->Name);
+    SetLabelText(nameTextField, education->Name);
     const int degreeLevel = gameplay->GameState().EducationsDegreeLevels.GetValue(education);
-    set(degreeTextField, "Degree: " + gameplay->GameConfiguration().GetEducationDegreeTitle(degreeLevel));
-    set(requirementsTextField, CreateEducationRequirementsDescription(*education));
-    set(levelRequirementText, "Req lv. " + std::to_string(education->RequiredLevel));
+    SetLabelText(degreeTextField, "Degree: " + gameplay->GameConfiguration().GetEducationDegreeTitle(degreeLevel));
+    SetLabelText(requirementsTextField, CreateEducationRequirementsDescription(*education));
+    SetLabelText(levelRequirementText, "Req lv. " + std::to_string(education->RequiredLevel));
     if (buttonLockedOverlay) {
         buttonLockedOverlay->SetActive(state == EducationItemState::Locked);
     }
     switch (state) {
     case EducationItemState::Started:
-        set(buttonTextField, "Continue");
+        SetLabelText(buttonTextField, "Continue");
         if (buttonImage) {
             buttonImage->SetSprite(buttonSelectedSprite);
         }
         break;
     case EducationItemState::Unapplied:
-        set(buttonTextField, "Apply");
+        SetLabelText(buttonTextField, "Apply");
         if (buttonImage) {
             buttonImage->SetSprite(applyButtonSprite);
         }
         break;
     case EducationItemState::Completed:
-        set(buttonTextField, "Completed");
+        SetLabelText(buttonTextField, "Completed");
         if (buttonImage) {
             buttonImage->SetSprite(buttonCompletedSprite);
         }
         break;
     case EducationItemState::Locked:
-        set(buttonTextField, "");
+        SetLabelText(buttonTextField, "");
         ShowLockedProgress(gameplay->GameState().Level);
         break;
     }

@@ -1,6 +1,7 @@
 #include "game/ui/EducationScreen.hpp"
 
 #include "game/gameplay/Gameplay.hpp"
+#include "game/ui/DefaultScreenSwitch.hpp"
 #include "game/ui/MainScreenRegistration.hpp"
 #include "game/ui/ScrollViewExtensions.hpp"
 #include "game/ui/ScrollViewStaticItemsOptimization.hpp"
@@ -12,16 +13,6 @@
 
 namespace Quelt {
 
-std::vector<EducationItem*> EducationScreen::EducationItems() const {
-    std::vector<EducationItem*> items;
-    for (const auto& [item, callbacks] : *educationItemsCallbacks) {
-        if (item) {
-            items.push_back(item.Get());
-        }
-    }
-    return items;
-}
-
 void EducationScreen::SetGameplay(Gameplay& value, UIBuilder& builder) {
     gameplay = Engine::Ref<Gameplay>(value);
     builder.AddBuildAction(GetSceneObject(), WhileAlive(*this, &EducationScreen::Build));
@@ -30,15 +21,7 @@ void EducationScreen::SetGameplay(Gameplay& value, UIBuilder& builder) {
 void EducationScreen::Build() {
     std::vector<EducationItem*> rows = SpawnEducationItems();
     UpdateUI();
-    if (!scrollView) {
-        return;
-    }
-    auto& optimization = scrollView->GetSceneObject().GetOrAddComponent<ScrollViewStaticItemsOptimization>();
-    std::vector<Engine::Ref<Engine::InterfaceRect>> rects;
-    for (EducationItem* row : rows) {
-        rects.emplace_back(row->GetSceneObject().GetComponent<Engine::InterfaceRect>());
-    }
-    optimization.Bake(std::move(rects));
+    ScrollViewStaticItemsOptimization::BakeOn(scrollView.Get(), rows);
 }
 
 void EducationScreen::OnBeforeFirstFrame() {
@@ -81,12 +64,7 @@ void EducationScreen::Open(bool asReturn, const Quelt::Education* focusedEducati
         }
         self->OpenImpl(**focus);
     };
-    if (!screenSwitching) {
-        open();
-        return;
-    }
-    screenSwitching->Switch(screenSwitching->CreateDefaultSwitchScreenBehaviour(GetSceneObject(), nullptr, open),
-                            asReturn);
+    SwitchWithDefaultBehaviour(screenSwitching.Get(), GetSceneObject(), nullptr, std::function<void()>(open), asReturn);
 }
 
 void EducationScreen::OpenImpl(const Quelt::Education* focus) {
@@ -153,13 +131,7 @@ std::vector<EducationItem*> EducationScreen::SpawnEducationItems() {
     }
     const auto& educations = gameplay->GameConfiguration().Educations();
     educationItemsPool.PrepareInstances(static_cast<int>(educations.size()));
-    for (auto& [item, callbacks] : *educationItemsCallbacks) {
-        if (item) {
-            item->OnPressed().Unsubscribe(callbacks.pressed);
-            item->OnDisabledPressed().Unsubscribe(callbacks.disabledPressed);
-        }
-    }
-    educationItemsCallbacks->clear();
+    educationItemsCallbacks->Clear();
     Engine::Ref<EducationScreen> self(this);
     const auto& rows = educationItemsPool.Instances();
     for (std::size_t i = 0; i < educations.size() && i < rows.size(); ++i) {
@@ -168,18 +140,18 @@ std::vector<EducationItem*> EducationScreen::SpawnEducationItems() {
             continue;
         }
         const Quelt::Education* education = &educations[i];
-        Callbacks callbacks;
-        callbacks.pressed = row->OnPressed().Subscribe([self, education] {
-            if (self) {
-                self->OnItemPressed(*education);
-            }
-        });
-        callbacks.disabledPressed = row->OnDisabledPressed().Subscribe([self, education] {
-            if (self) {
-                self->ShowLockedRefusal(*education);
-            }
-        });
-        educationItemsCallbacks->emplace_back(Engine::Ref<EducationItem>(row), callbacks);
+        educationItemsCallbacks->Add(
+            *row,
+            [self, education] {
+                if (self) {
+                    self->OnItemPressed(*education);
+                }
+            },
+            [self, education] {
+                if (self) {
+                    self->ShowLockedRefusal(*education);
+                }
+            });
         spawned.push_back(row);
     }
     return spawned;

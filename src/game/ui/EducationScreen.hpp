@@ -6,6 +6,7 @@
 #include "engine/scene/RuntimeField.hpp"
 #include "engine/ui/ScrollView.hpp"
 #include "game/ui/EducationItem.hpp"
+#include "game/ui/RowPressSubscriptions.hpp"
 #include "game/ui/ScreenSwitching.hpp"
 #include "game/ui/ScreensButtonsSwitcher.hpp"
 #include "game/ui/StatusWarnings.hpp"
@@ -34,7 +35,7 @@ public:
 
     std::optional<bool> IsOpened() const { return *opened; }
     // The rows in education order.
-    std::vector<EducationItem*> EducationItems() const;
+    std::vector<EducationItem*> EducationItems() const { return educationItemsCallbacks->Rows(); }
 
     // Stores the rules object and queues the one-time build of the list.
     void SetGameplay(Gameplay& value, UIBuilder& builder);
@@ -48,11 +49,6 @@ protected:
     void OnBeforeFirstFrame() override;
 
 private:
-    struct Callbacks {
-        Engine::SubscriptionId pressed = 0;
-        Engine::SubscriptionId disabledPressed = 0;
-    };
-
     void OpenImpl(const Quelt::Education* focus);
     void CenterOn(const Quelt::Education& focus);
     void OnItemPressed(const Quelt::Education& education);
@@ -61,7 +57,9 @@ private:
 
     Engine::RuntimeField<std::optional<bool>> opened;
     Engine::Ref<Gameplay> gameplay;
-    Engine::RuntimeField<std::vector<std::pair<Engine::Ref<EducationItem>, Callbacks>>> educationItemsCallbacks;
+    Engine::RuntimeField<
+        RowPressSubscriptions<EducationItem, &EducationItem::OnPressed, &EducationItem::OnDisabledPressed>>
+        educationItemsCallbacks;
 };
 
 } // namespace Quelt

@@ -13,68 +13,24 @@
 
 namespace Quelt {
 
-std::vector<FridgeFoodItem*> FridgeScreen::FoodItems() const {
-    std::vector<FridgeFoodItem*> items;
-    for (const auto& [item, subscription] : *foodItemClickCallbacks) {
-        if (item) {
-            items.push_back(item.Get());
-        }
-    }
-    return items;
-}
-
 void FridgeScreen::RemapReferences(const Engine::CloneMap& map) {
-    map.Remap(screenSwitching);
-    map.Remap(mainScreensButtonsSwitcher);
+    StoredItemsScreen::RemapReferences(map);
     map.Remap(shopFoodScreen);
-    map.Remap(statusWarnings);
     fridgeItemsPool.RemapReferences(map);
     map.Remap(toggleEatModeButton);
     map.Remap(toggleEatModeButtonText);
-    map.Remap(closeButton);
-    map.Remap(actionPerformUI);
     map.Remap(fridgeEmptyInfo);
-    map.Remap(goToShopButton);
     map.Remap(fridgeCapacityText);
     map.Remap(scrollView);
 }
 
-void FridgeScreen::SetGameplay(Gameplay& value) {
-    gameplay = Engine::Ref<Gameplay>(value);
-}
-
-void FridgeScreen::SetOnBack(std::function<void()> action) {
-    *onBack = std::move(action);
-}
-
 void FridgeScreen::OnBeforeFirstFrame() {
-    if (!opened->has_value()) {
-        Close();
-    }
-    Engine::Ref<FridgeScreen> self(this);
+    StoredItemsScreen::OnBeforeFirstFrame();
     RegisterMainScreen(GetSceneObject(), {mainScreensButtonsSwitcher.Get(), nullptr, nullptr, nullptr},
                        WhileAlive(*this, &FridgeScreen::Open), nullptr);
     fridgeItemsPool.Init();
-    if (screenSwitching) {
-        screenSwitching->RegisterDisableImplementation(GetSceneObject(), WhileAlive(*this, &FridgeScreen::Close));
-    }
-    if (closeButton) {
-        closeButton->AddListener([self] {
-            if (self && *self->onBack) {
-                // A copy: the action may replace itself while it runs.
-                auto back = *self->onBack;
-                back();
-            }
-        });
-    }
-    if (goToShopButton) {
-        goToShopButton->AddListener([self] {
-            if (self && self->shopFoodScreen) {
-                self->shopFoodScreen->Open();
-            }
-        });
-    }
     if (toggleEatModeButton) {
+        Engine::Ref<FridgeScreen> self(this);
         toggleEatModeButton->AddListener([self] {
             if (self) {
                 self->SetEatMode(
@@ -85,56 +41,14 @@ void FridgeScreen::OnBeforeFirstFrame() {
     SetEatMode(1);
 }
 
-void FridgeScreen::Open() {
-    if (opened->value_or(false)) {
-        return;
+void FridgeScreen::OpenShop() {
+    if (shopFoodScreen) {
+        shopFoodScreen->Open();
     }
-    if (!screenSwitching) {
-        OpenAction();
-        return;
-    }
-    screenSwitching->Switch(screenSwitching->CreateDefaultSwitchScreenBehaviour(
-                                GetSceneObject(), nullptr, WhileAlive(*this, &FridgeScreen::OpenAction)),
-                            false);
 }
 
-void FridgeScreen::OpenAction() {
-    *opened = true;
-    GetSceneObject().SetActive(true);
-    if (mainScreensButtonsSwitcher) {
-        mainScreensButtonsSwitcher->SetButtonForScreen(GetSceneObject());
-    }
-    UpdateUI();
-    SubscribeToStorage();
-}
-
-void FridgeScreen::Close() {
-    if (opened->has_value() && !**opened) {
-        return;
-    }
-    *opened = false;
-    GetSceneObject().SetActive(false);
-    UnsubscribeFromStorage();
-}
-
-void FridgeScreen::SubscribeToStorage() {
-    UnsubscribeFromStorage();
-    if (!gameplay) {
-        return;
-    }
-    Engine::Ref<FridgeScreen> self(this);
-    *storageSubscription = gameplay->GameState().FoodStorage.OnChanged.Subscribe([self] {
-        if (self) {
-            self->UpdateUI();
-        }
-    });
-}
-
-void FridgeScreen::UnsubscribeFromStorage() {
-    if (gameplay && *storageSubscription != 0) {
-        gameplay->GameState().FoodStorage.OnChanged.Unsubscribe(*storageSubscription);
-    }
-    *storageSubscription = 0;
+Engine::Event<>* FridgeScreen::StorageChanged() {
+    return gameplay ? &gameplay->GameState().FoodStorage.OnChanged : nullptr;
 }
 
 std::vector<int> FridgeScreen::GetEatModes() const {
@@ -172,18 +86,8 @@ void FridgeScreen::UpdateItemsList() {
     if (!gameplay) {
         return;
     }
-    for (auto& [item, subscription] : *foodItemClickCallbacks) {
-        if (item) {
-            item->OnEatPressed().Unsubscribe(subscription);
-        }
-    }
-    foodItemClickCallbacks->clear();
-    std::vector<std::pair<const Food*, int>> stored;
-    for (const auto& [food, amount] : gameplay->GameState().FoodStorage.Storage()) {
-        if (food != nullptr && amount > 0) {
-            stored.emplace_back(food, amount);
-        }
-    }
+    foodItemClickCallbacks->Clear();
+    const auto stored = StoredEntries(gameplay->GameState().FoodStorage);
     fridgeItemsPool.PrepareInstances(static_cast<int>(stored.size()));
     const auto& rows = fridgeItemsPool.Instances();
     Engine::Ref<FridgeScreen> self(this);
@@ -196,12 +100,11 @@ void FridgeScreen::UpdateItemsList() {
         row->SetFood(*food);
         row->SetStock(stored[i].second);
         row->SetEatAmountPerPress(amountToEatPerPress);
-        const Engine::SubscriptionId subscription = row->OnEatPressed().Subscribe([self, food](int amountToEat) {
+        foodItemClickCallbacks->Add(*row, [self, food](int amountToEat) {
             if (self) {
                 self->Eat(*food, amountToEat);
             }
         });
-        foodItemClickCallbacks->emplace_back(Engine::Ref<FridgeFoodItem>(row), subscription);
     }
     if (fridgeEmptyInfo) {
         fridgeEmptyInfo->SetActive(stored.empty());
@@ -213,10 +116,7 @@ void FridgeScreen::UpdateUI() {
     if (!gameplay || !fridgeCapacityText) {
         return;
     }
-    long long total = 0;
-    for (const auto& [food, amount] : gameplay->GameState().FoodStorage.Storage()) {
-        total += amount;
-    }
+    const long long total = TotalAmount(gameplay->GameState().FoodStorage);
     fridgeCapacityText->SetText("Fridge capacity " + std::to_string(total) + "/" +
                                 std::to_string(gameplay->GetFridgeMaxSpace()));
 }

@@ -25,12 +25,6 @@ BigRational PriceMoney(float price) {
     return BigRational(static_cast<double>(price));
 }
 
-void SetActive(Engine::SceneObject* object, bool active) {
-    if (object != nullptr) {
-        object->SetActive(active);
-    }
-}
-
 } // namespace
 
 const std::vector<Stock>& InvestScreen::Stocks() const {
@@ -109,12 +103,7 @@ void InvestScreen::SetupDropdown() {
 }
 
 void InvestScreen::SetupAmountButtons() {
-    for (const auto& [button, id] : *amountButtonCallbacks) {
-        if (button) {
-            button->OnClick().Unsubscribe(id);
-        }
-    }
-    amountButtonCallbacks->clear();
+    amountButtonCallbacks->Clear();
     Engine::Ref<InvestScreen> self(this);
     const std::size_t presets = BuySellAmounts.size();
     for (std::size_t i = 0; i < buySellAmountButtons.size(); ++i) {
@@ -122,18 +111,17 @@ void InvestScreen::SetupAmountButtons() {
         if (button == nullptr) {
             continue;
         }
-        Engine::SubscriptionId id = 0;
         if (i < presets) {
             const int amount = BuySellAmounts[i];
             button->SetText(std::to_string(amount));
-            id = button->OnClick().Subscribe([self, i, amount] {
+            amountButtonCallbacks->Add(*button, [self, i, amount] {
                 if (self) {
                     self->ChooseAmount(i, Engine::BigInteger(amount));
                 }
             });
         } else if (i == presets) {
             button->SetText(InputText);
-            id = button->OnClick().Subscribe([self] {
+            amountButtonCallbacks->Add(*button, [self] {
                 if (self) {
                     self->OpenKeyboard();
                     *self->amountEnteringInProgress = true;
@@ -142,14 +130,11 @@ void InvestScreen::SetupAmountButtons() {
             });
         } else if (i == presets + 1) {
             button->SetText(MaxText);
-            id = button->OnClick().Subscribe([self, i] {
+            amountButtonCallbacks->Add(*button, [self, i] {
                 if (self) {
                     self->ChooseAmount(i, MaxAmount);
                 }
             });
-        }
-        if (id != 0) {
-            amountButtonCallbacks->emplace_back(Engine::Ref<SharesAmountButton>(button), id);
         }
     }
     // Switching the buttons off and on refreshes their layout after the new captions.
@@ -183,10 +168,8 @@ void InvestScreen::OnBeforeFirstFrame() {
     if (!opened->has_value()) {
         Close();
     }
-    RegisterMainScreen(
-        GetSceneObject(),
-        {mainScreensButtonsSwitcher.Get(), bankTabSwitcher.Get(), slidingScreensGroup.Get(), screenSwitching.Get()},
-        WhileAlive(*this, &InvestScreen::Open), WhileAlive(*this, &InvestScreen::Close));
+    RegisterMainScreen(GetSceneObject(), Switchers(), WhileAlive(*this, &InvestScreen::Open),
+                       WhileAlive(*this, &InvestScreen::Close));
     OnTapWhileAlive(timeFrameButton, *this, [](InvestScreen& screen) { screen.NextTimeFrame(); });
     OnTapWhileAlive(stockChoiceButton, *this, [](InvestScreen& screen) { screen.OpenDropdownMenu(); });
     OnTapWhileAlive(buyButton, *this, [](InvestScreen& screen) { screen.Buy(); });
@@ -209,35 +192,28 @@ void InvestScreen::OnBeforeFirstFrame() {
     }
 }
 
+MainScreenSwitchers InvestScreen::Switchers() const {
+    return {mainScreensButtonsSwitcher.Get(), bankTabSwitcher.Get(), slidingScreensGroup.Get(), screenSwitching.Get()};
+}
+
 void InvestScreen::Open() {
     SwitchWithDefaultBehaviour(screenSwitching.Get(), GetSceneObject(), slidingScreensGroup.Get(),
-                               [self = Engine::Ref<InvestScreen>(this)](bool asReturn) {
-                                   if (self) {
-                                       self->OpenImpl(asReturn);
-                                   }
-                               });
+                               WhileAlive(*this, &InvestScreen::OpenImpl));
 }
 
 void InvestScreen::OpenImpl(bool asReturn) {
     *opened = true;
     GetSceneObject().SetActive(true);
-    SetActive(stockChoiceMenu.Get(), false);
+    SetObjectActive(stockChoiceMenu, false);
     if (*currentStock == nullptr && !Stocks().empty()) {
         *currentStock = &Stocks().front();
     }
     UpdateUI();
-    if (mainScreensButtonsSwitcher) {
-        mainScreensButtonsSwitcher->SetButtonForScreen(GetSceneObject());
-    }
-    if (bankTabSwitcher) {
-        bankTabSwitcher->RegisterScreenSwitched(GetSceneObject(), asReturn);
-    }
+    Switchers().MarkOpened(GetSceneObject(), asReturn);
 }
 
 void InvestScreen::Close() {
-    if (bankTabSwitcher) {
-        bankTabSwitcher->RegisterScreenClosed(GetSceneObject());
-    }
+    Switchers().MarkClosed(GetSceneObject());
     *opened = false;
     GetSceneObject().SetActive(false);
 }
@@ -265,7 +241,7 @@ void InvestScreen::FinishTypedAmount() {
             }
         }
     }
-    SetActive(globalInputBlock ? &globalInputBlock->GetSceneObject() : nullptr, false);
+    SetObjectActive(globalInputBlock ? &globalInputBlock->GetSceneObject() : nullptr, false);
     *amountEnteringInProgress = false;
     // A finished keyboard is read once.
     touchScreenKeyboard->reset();
@@ -275,7 +251,7 @@ void InvestScreen::OpenKeyboard() {
     if (!Engine::OnScreenKeyboard::IsSupported()) {
         return;
     }
-    SetActive(globalInputBlock ? &globalInputBlock->GetSceneObject() : nullptr, true);
+    SetObjectActive(globalInputBlock ? &globalInputBlock->GetSceneObject() : nullptr, true);
     Engine::KeyboardOptions options;
     options.layout = Engine::KeyboardLayout::NumberPad;
     options.autocorrection = true;
@@ -288,7 +264,7 @@ void InvestScreen::OpenKeyboard() {
 }
 
 void InvestScreen::CloseKeyboard() {
-    SetActive(globalInputBlock ? &globalInputBlock->GetSceneObject() : nullptr, false);
+    SetObjectActive(globalInputBlock ? &globalInputBlock->GetSceneObject() : nullptr, false);
     if (*touchScreenKeyboard) {
         (*touchScreenKeyboard)->SetActive(false);
     }
@@ -300,14 +276,14 @@ void InvestScreen::NextTimeFrame() {
 }
 
 void InvestScreen::OpenDropdownMenu() {
-    SetActive(stockChoiceMenu.Get(), true);
-    SetActive(dropdownInputBlock ? &dropdownInputBlock->GetSceneObject() : nullptr, true);
+    SetObjectActive(stockChoiceMenu, true);
+    SetObjectActive(dropdownInputBlock ? &dropdownInputBlock->GetSceneObject() : nullptr, true);
     UpdateUI();
 }
 
 void InvestScreen::CloseDropdownMenu() {
-    SetActive(stockChoiceMenu.Get(), false);
-    SetActive(globalInputBlock ? &globalInputBlock->GetSceneObject() : nullptr, false);
+    SetObjectActive(stockChoiceMenu, false);
+    SetObjectActive(globalInputBlock ? &globalInputBlock->GetSceneObject() : nullptr, false);
 }
 
 void InvestScreen::Buy() {

@@ -16,6 +16,8 @@
 #include "game/state/DataChangeTracker.hpp"
 #include "game/state/GameState.hpp"
 #include "game/ui/HideableTabsSwitcher.hpp"
+#include "game/ui/MainScreenRegistration.hpp"
+#include "game/ui/RowPressSubscriptions.hpp"
 #include "game/ui/ScreenSwitching.hpp"
 #include "game/ui/ScreensButtonsSwitcher.hpp"
 #include "game/ui/SharesAmountButton.hpp"
@@ -120,6 +122,7 @@ private:
     };
 
     void OpenImpl(bool asReturn);
+    MainScreenSwitchers Switchers() const;
     void SetupDropdown();
     void SetupAmountButtons();
     void SelectAmountButton(std::size_t index);
@@ -148,8 +151,7 @@ private:
     Engine::RuntimeField<std::optional<SampledChart>> sampledChart;
     Engine::RuntimeField<std::vector<std::pair<Engine::Ref<Engine::Button>, Engine::SubscriptionId>>>
         dropdownEntryCallbacks;
-    Engine::RuntimeField<std::vector<std::pair<Engine::Ref<SharesAmountButton>, Engine::SubscriptionId>>>
-        amountButtonCallbacks;
+    Engine::RuntimeField<RowPressSubscriptions<SharesAmountButton, &SharesAmountButton::OnClick>> amountButtonCallbacks;
 };
 
 } // namespace Quelt

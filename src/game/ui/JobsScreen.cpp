@@ -1,6 +1,7 @@
 #include "game/ui/JobsScreen.hpp"
 
 #include "game/gameplay/Gameplay.hpp"
+#include "game/ui/DefaultScreenSwitch.hpp"
 #include "game/ui/MainScreenRegistration.hpp"
 #include "game/ui/ScrollViewExtensions.hpp"
 #include "game/ui/ScrollViewStaticItemsOptimization.hpp"
@@ -8,37 +9,14 @@
 
 namespace Quelt {
 
-std::vector<JobItem*> JobsScreen::JobItems() const {
-    std::vector<JobItem*> items;
-    for (const auto& [item, callbacks] : *jobItemsCallbacks) {
-        if (item) {
-            items.push_back(item.Get());
-        }
-    }
-    return items;
-}
-
 void JobsScreen::SetGameplay(Gameplay& value, UIBuilder& builder) {
     gameplay = Engine::Ref<Gameplay>(value);
-    Engine::Ref<JobsScreen> self(this);
-    builder.AddBuildAction(GetSceneObject(), [self] {
-        if (self) {
-            self->Build();
-        }
-    });
+    builder.AddBuildAction(GetSceneObject(), WhileAlive(*this, &JobsScreen::Build));
 }
 
 void JobsScreen::Build() {
     std::vector<JobItem*> rows = SpawnJobItems();
-    if (!scrollView) {
-        return;
-    }
-    auto& optimization = scrollView->GetSceneObject().GetOrAddComponent<ScrollViewStaticItemsOptimization>();
-    std::vector<Engine::Ref<Engine::InterfaceRect>> rects;
-    for (JobItem* row : rows) {
-        rects.emplace_back(row->GetSceneObject().GetComponent<Engine::InterfaceRect>());
-    }
-    optimization.Bake(std::move(rects));
+    ScrollViewStaticItemsOptimization::BakeOn(scrollView.Get(), rows);
 }
 
 void JobsScreen::OnBeforeFirstFrame() {
@@ -52,32 +30,22 @@ void JobsScreen::OnBeforeFirstFrame() {
             self->Open();
         }
     };
-    RegisterMainScreen(
-        screen, {mainButtonsSwitcher.Get(), workTabSwitcher.Get(), slidingScreensGroup.Get(), screenSwitching.Get()},
-        open, WhileAlive(*this, &JobsScreen::Close));
+    RegisterMainScreen(screen, Switchers(), open, WhileAlive(*this, &JobsScreen::Close));
+}
+
+MainScreenSwitchers JobsScreen::Switchers() const {
+    return {mainButtonsSwitcher.Get(), workTabSwitcher.Get(), slidingScreensGroup.Get(), screenSwitching.Get()};
 }
 
 void JobsScreen::Open(const Job* focusedJob) {
     *opened = true;
-    if (!screenSwitching) {
-        OpenImpl(false, focusedJob);
-        return;
-    }
     Engine::Ref<JobsScreen> self(this);
-    screenSwitching->Switch(screenSwitching->CreateDefaultSwitchScreenBehaviour(
-                                GetSceneObject(), slidingScreensGroup.Get(),
-                                [self, focusedJob] {
-                                    if (self) {
-                                        self->OpenImpl(false, focusedJob);
-                                    }
-                                },
-                                nullptr,
-                                [self, focusedJob] {
-                                    if (self) {
-                                        self->OpenImpl(true, focusedJob);
-                                    }
-                                }),
-                            false);
+    SwitchWithDefaultBehaviour(screenSwitching.Get(), GetSceneObject(), slidingScreensGroup.Get(),
+                               [self, focusedJob](bool asReturn) {
+                                   if (self) {
+                                       self->OpenImpl(asReturn, focusedJob);
+                                   }
+                               });
 }
 
 void JobsScreen::OpenImpl(bool asReturn, const Job* focusedJob) {
@@ -97,21 +65,14 @@ void JobsScreen::OpenImpl(bool asReturn, const Job* focusedJob) {
             }
         }
     }
-    if (mainButtonsSwitcher) {
-        mainButtonsSwitcher->SetButtonForScreen(GetSceneObject());
-    }
-    if (workTabSwitcher) {
-        workTabSwitcher->RegisterScreenSwitched(GetSceneObject(), asReturn);
-    }
+    Switchers().MarkOpened(GetSceneObject(), asReturn);
     if (gameplay) {
         gameplay->MarkJobsChecked();
     }
 }
 
 void JobsScreen::Close() {
-    if (workTabSwitcher) {
-        workTabSwitcher->RegisterScreenClosed(GetSceneObject());
-    }
+    Switchers().MarkClosed(GetSceneObject());
     *opened = false;
     GetSceneObject().SetActive(false);
 }
@@ -147,13 +108,7 @@ std::vector<JobItem*> JobsScreen::SpawnJobItems() {
     }
     const auto& jobs = gameplay->GameConfiguration().Jobs();
     jobItemsPool.PrepareInstances(static_cast<int>(jobs.size()));
-    for (auto& [item, callbacks] : *jobItemsCallbacks) {
-        if (item) {
-            item->OnApplyPressed().Unsubscribe(callbacks.apply);
-            item->OnLockedPressed().Unsubscribe(callbacks.locked);
-        }
-    }
-    jobItemsCallbacks->clear();
+    jobItemsCallbacks->Clear();
     Engine::Ref<JobsScreen> self(this);
     const auto& rows = jobItemsPool.Instances();
     for (std::size_t i = 0; i < jobs.size() && i < rows.size(); ++i) {
@@ -162,19 +117,19 @@ std::vector<JobItem*> JobsScreen::SpawnJobItems() {
             continue;
         }
         const Job* job = &jobs[i];
-        Callbacks callbacks;
-        callbacks.apply = row->OnApplyPressed().Subscribe([self, job] {
-            if (self && self->gameplay) {
-                self->gameplay->PickJob(job);
-                self->UpdateItems();
-            }
-        });
-        callbacks.locked = row->OnLockedPressed().Subscribe([self, job] {
-            if (self) {
-                self->ShowLockedRefusal(*job);
-            }
-        });
-        jobItemsCallbacks->emplace_back(Engine::Ref<JobItem>(row), callbacks);
+        jobItemsCallbacks->Add(
+            *row,
+            [self, job] {
+                if (self && self->gameplay) {
+                    self->gameplay->PickJob(job);
+                    self->UpdateItems();
+                }
+            },
+            [self, job] {
+                if (self) {
+                    self->ShowLockedRefusal(*job);
+                }
+            });
         spawned.push_back(row);
     }
     UpdateItems();

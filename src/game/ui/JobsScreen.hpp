@@ -6,6 +6,8 @@
 #include "engine/ui/ScrollView.hpp"
 #include "game/ui/HideableTabsSwitcher.hpp"
 #include "game/ui/JobItem.hpp"
+#include "game/ui/MainScreenRegistration.hpp"
+#include "game/ui/RowPressSubscriptions.hpp"
 #include "game/ui/ScreenSwitching.hpp"
 #include "game/ui/ScreensButtonsSwitcher.hpp"
 #include "game/ui/SlidingScreensGroup.hpp"
@@ -33,7 +35,7 @@ public:
     Utility::FieldPool<JobItem> jobItemsPool;
     Engine::Ref<Engine::ScrollView> scrollView;
 
-    std::vector<JobItem*> JobItems() const;
+    std::vector<JobItem*> JobItems() const { return jobItemsCallbacks->Rows(); }
     std::optional<bool> IsOpened() const { return *opened; }
 
     // Stores the rules object and queues the one-time build of the list.
@@ -49,18 +51,15 @@ protected:
     void OnBeforeFirstFrame() override;
 
 private:
-    struct Callbacks {
-        Engine::SubscriptionId apply = 0;
-        Engine::SubscriptionId locked = 0;
-    };
-
     void OpenImpl(bool asReturn, const Job* focusedJob);
+    MainScreenSwitchers Switchers() const;
     void ShowLockedRefusal(const Job& job);
     void Build();
 
     Engine::Ref<Gameplay> gameplay;
     Engine::RuntimeField<std::optional<bool>> opened;
-    Engine::RuntimeField<std::vector<std::pair<Engine::Ref<JobItem>, Callbacks>>> jobItemsCallbacks;
+    Engine::RuntimeField<RowPressSubscriptions<JobItem, &JobItem::OnApplyPressed, &JobItem::OnLockedPressed>>
+        jobItemsCallbacks;
 };
 
 } // namespace Quelt

@@ -3,6 +3,7 @@
 #include "engine/haptics/Haptics.hpp"
 #include "game/gameplay/Gameplay.hpp"
 #include "game/ui/EmojiSprites.hpp"
+#include "game/ui/ScreenWiring.hpp"
 
 namespace Quelt {
 
@@ -11,21 +12,8 @@ void LevelUpPopup::SetGameplay(Gameplay& value) {
 }
 
 void LevelUpPopup::OnBeforeFirstFrame() {
-    Engine::Ref<LevelUpPopup> self(this);
-    if (continueButton) {
-        continueButton->AddListener([self] {
-            if (self) {
-                self->Close(true);
-            }
-        });
-    }
-    if (closeButton) {
-        closeButton->AddListener([self] {
-            if (self) {
-                self->Close(false);
-            }
-        });
-    }
+    OnTapWhileAlive(continueButton, *this, [](LevelUpPopup& target) { target.Close(true); });
+    OnTapWhileAlive(closeButton, *this, [](LevelUpPopup& target) { target.Close(false); });
     HideIfUnset();
 }
 

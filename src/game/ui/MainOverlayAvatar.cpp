@@ -1,5 +1,7 @@
 #include "game/ui/MainOverlayAvatar.hpp"
 
+#include "game/ui/ScreenWiring.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -7,14 +9,7 @@
 namespace Quelt {
 
 void MainOverlayAvatar::OnCreate() {
-    if (button) {
-        Engine::Ref<MainOverlayAvatar> self(this);
-        button->AddListener([self] {
-            if (self) {
-                self->OnClicked().Raise();
-            }
-        });
-    }
+    OnTapWhileAlive(button, *this, [](MainOverlayAvatar& target) { target.OnClicked().Raise(); });
 }
 
 void MainOverlayAvatar::SetLevel(int level) {

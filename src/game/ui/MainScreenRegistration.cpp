@@ -9,6 +9,21 @@
 
 namespace Quelt {
 
+void MainScreenSwitchers::MarkOpened(Engine::SceneObject& screen, bool asReturn) const {
+    if (mainButtonsSwitcher) {
+        mainButtonsSwitcher->SetButtonForScreen(screen);
+    }
+    if (tabSwitcher) {
+        tabSwitcher->RegisterScreenSwitched(screen, asReturn);
+    }
+}
+
+void MainScreenSwitchers::MarkClosed(const Engine::SceneObject& screen) const {
+    if (tabSwitcher) {
+        tabSwitcher->RegisterScreenClosed(screen);
+    }
+}
+
 void RegisterMainScreen(Engine::SceneObject& screen, const MainScreenSwitchers& switchers,
                         const std::function<void()>& open, const std::function<void()>& close) {
     if (switchers.mainButtonsSwitcher) {

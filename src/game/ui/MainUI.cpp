@@ -18,6 +18,7 @@
 #include "game/ui/HomeScreen.hpp"
 #include "game/ui/InvestScreen.hpp"
 #include "game/ui/JobsScreen.hpp"
+#include "game/ui/ScreenWiring.hpp"
 #include "game/ui/ShopBooksScreen.hpp"
 #include "game/ui/ShopFoodScreen.hpp"
 #include "game/ui/ShopFurnitureScreen.hpp"
@@ -28,27 +29,6 @@
 #include "game/ui/WorkScreen.hpp"
 
 namespace Quelt {
-
-namespace {
-
-void ShowOrHide(const Engine::Ref<CheckOutIcon>& icon, bool shown) {
-    if (!icon) {
-        return;
-    }
-    if (shown) {
-        icon->Show();
-    } else {
-        icon->Hide();
-    }
-}
-
-void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
-
-} // namespace
 
 void MainUI::OnCreate() {
     using Value = DataChangeTracker::Value;
@@ -88,13 +68,7 @@ void MainUI::OnBeforeFirstFrame() {
             }
         });
     }
-    if (achievementsButton) {
-        achievementsButton->AddListener([self] {
-            if (self) {
-                self->ShowWarning(ComingSoonText);
-            }
-        });
-    }
+    OnTapWhileAlive(achievementsButton, *this, [](MainUI& target) { target.ShowWarning(ComingSoonText); });
 }
 
 void MainUI::OnAfterFrame() {
@@ -214,8 +188,8 @@ void MainUI::SetGameplay(Gameplay& value) {
         }
     });
     builder.Build(GetScene());
-    SetActive(topInputsBlock, false);
-    SetActive(bottomInputsBlock, false);
+    SetObjectActive(topInputsBlock, false);
+    SetObjectActive(bottomInputsBlock, false);
     UpdateCheckOutIcons();
     OpenHomeScreen();
 }
@@ -239,13 +213,13 @@ bool MainUI::HasUnclaimedTasks() const {
 }
 
 void MainUI::LockTopBottomInputs() {
-    SetActive(topInputsBlock, true);
-    SetActive(bottomInputsBlock, true);
+    SetObjectActive(topInputsBlock, true);
+    SetObjectActive(bottomInputsBlock, true);
 }
 
 void MainUI::UnlockTopBottomInputs() {
-    SetActive(topInputsBlock, false);
-    SetActive(bottomInputsBlock, false);
+    SetObjectActive(topInputsBlock, false);
+    SetObjectActive(bottomInputsBlock, false);
 }
 
 void MainUI::RegisterHideCheckoutIconsRequest(const void* request) {
@@ -282,9 +256,9 @@ void MainUI::UpdateCheckOutIcons() {
     }
     const bool free = hideCheckOutIconsRequests->empty();
     const Quelt::GameState& state = gameplay->GameState();
-    ShowOrHide(homeCheckOutIcon, free && (state.NewTasksNotNoticed || HasUnclaimedTasks()));
-    ShowOrHide(workCheckOutIcon, free && (state.NewJobToCheck != nullptr || state.NewBusinessToCheck != nullptr));
-    ShowOrHide(educationsCheckOutIcon, free && state.NewEducationToCheck != nullptr);
+    SetBadgeShown(homeCheckOutIcon, free && (state.NewTasksNotNoticed || HasUnclaimedTasks()));
+    SetBadgeShown(workCheckOutIcon, free && (state.NewJobToCheck != nullptr || state.NewBusinessToCheck != nullptr));
+    SetBadgeShown(educationsCheckOutIcon, free && state.NewEducationToCheck != nullptr);
 }
 
 void MainUI::OpenDeathPopup(const DeathData& deathData) {

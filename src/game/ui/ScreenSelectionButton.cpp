@@ -1,16 +1,11 @@
 #include "game/ui/ScreenSelectionButton.hpp"
 
+#include "game/ui/ScreenWiring.hpp"
+
 namespace Quelt {
 
 void ScreenSelectionButton::OnCreate() {
-    if (button) {
-        Engine::Ref<ScreenSelectionButton> self(this);
-        button->AddListener([self] {
-            if (self) {
-                self->OnClicked().Raise();
-            }
-        });
-    }
+    OnTapWhileAlive(button, *this, [](ScreenSelectionButton& target) { target.OnClicked().Raise(); });
 }
 
 void ScreenSelectionButton::OnBeforeFirstFrame() {

@@ -1,12 +1,30 @@
 #include "game/ui/ScreenWiring.hpp"
 
 #include "engine/ui/InterfaceImage.hpp"
+#include "game/ui/PoppingBadge.hpp"
 
 namespace Quelt {
 
 void SetLabelText(const Engine::Ref<Engine::RichTextLabel>& label, const std::string& text) {
     if (label) {
         label->SetText(text);
+    }
+}
+
+void SetObjectActive(const Engine::Ref<Engine::SceneObject>& object, bool active) {
+    if (object) {
+        object->SetActive(active);
+    }
+}
+
+void SetBadgeShown(const Engine::Ref<PoppingBadge>& badge, bool shown) {
+    if (!badge) {
+        return;
+    }
+    if (shown) {
+        badge->Show();
+    } else {
+        badge->Hide();
     }
 }
 

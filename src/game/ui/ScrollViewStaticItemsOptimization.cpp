@@ -19,6 +19,13 @@ Engine::InterfaceRect* ScrollViewStaticItemsOptimization::ScrollViewContent() co
     return scrollView ? scrollView->GetContent() : nullptr;
 }
 
+void ScrollViewStaticItemsOptimization::BakeOn(Engine::ScrollView* list,
+                                               std::vector<Engine::Ref<Engine::InterfaceRect>> rows) {
+    if (list != nullptr) {
+        list->GetSceneObject().GetOrAddComponent<ScrollViewStaticItemsOptimization>().Bake(std::move(rows));
+    }
+}
+
 void ScrollViewStaticItemsOptimization::Bake(std::vector<Engine::Ref<Engine::InterfaceRect>> rows) {
     *items = std::move(rows);
     if (Engine::InterfaceRect* content = ScrollViewContent()) {

@@ -21,6 +21,17 @@ public:
 
     void Bake(std::vector<Engine::Ref<Engine::InterfaceRect>> rows);
 
+    // Bakes the rows' places on the list's optimization, added to the list when it has none yet;
+    // nothing without a list.
+    static void BakeOn(Engine::ScrollView* list, std::vector<Engine::Ref<Engine::InterfaceRect>> rows);
+    template <class Row> static void BakeOn(Engine::ScrollView* list, const std::vector<Row*>& rows) {
+        std::vector<Engine::Ref<Engine::InterfaceRect>> rects;
+        for (Row* row : rows) {
+            rects.emplace_back(row->GetSceneObject().template GetComponent<Engine::InterfaceRect>());
+        }
+        BakeOn(list, std::move(rects));
+    }
+
 protected:
     void OnCreate() override;
     void OnAfterFrame() override { UpdateVisibility(); }

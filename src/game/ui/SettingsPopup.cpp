@@ -4,6 +4,7 @@
 #include "engine/time/Time.hpp"
 #include "game/gameplay/Gameplay.hpp"
 #include "game/ui/DebugUI.hpp"
+#include "game/ui/ScreenWiring.hpp"
 #include "utility/PointerEvents.hpp"
 #include "utility/links/LinksUtility.hpp"
 
@@ -16,13 +17,7 @@ void SettingsPopup::SetGameplay(Gameplay& value) {
 void SettingsPopup::OnBeforeFirstFrame() {
     HideIfUnset();
     Engine::Ref<SettingsPopup> self(this);
-    if (closeButton) {
-        closeButton->AddListener([self] {
-            if (self) {
-                self->Close();
-            }
-        });
-    }
+    OnTapWhileAlive(closeButton, *this, [](SettingsPopup& target) { target.Close(); });
     if (hapticsToggle) {
         hapticsToggle->OnValueChanged().Subscribe([](bool on) { Engine::Haptics::SetEnabled(on); });
     }

@@ -1,6 +1,7 @@
 #include "game/ui/SharesAmountButton.hpp"
 
 #include "engine/ui/RichTextLabel.hpp"
+#include "game/ui/ScreenWiring.hpp"
 
 namespace Quelt {
 
@@ -8,14 +9,7 @@ void SharesAmountButton::OnBeforeFirstFrame() {
     if (!selected->has_value()) {
         SetSelected(false);
     }
-    if (button) {
-        Engine::Ref<SharesAmountButton> self(this);
-        button->AddListener([self] {
-            if (self) {
-                self->NotifyClicked();
-            }
-        });
-    }
+    OnTapWhileAlive(button, *this, [](SharesAmountButton& target) { target.NotifyClicked(); });
 }
 
 void SharesAmountButton::SetSelected(bool value) {

@@ -7,35 +7,17 @@
 namespace Quelt {
 
 void ShopBooksScreen::SetGameplay(Gameplay& value, UIBuilder& builder) {
-    Engine::Ref<ShopBooksScreen> self(this);
-    std::vector<DataChangeTracker::Getter> watched;
-    for (const Book& book : value.GameConfiguration().Books()) {
-        const Book* item = &book;
-        watched.emplace_back([self, item] {
-            return DataChangeTracker::Value(self && self->gameplay && self->gameplay->GameState().Money >= item->Price);
-        });
-    }
-    BindGameplay(value, builder, std::move(watched));
+    BindGameplay(value, builder, MoneyReachesPrices(value.GameConfiguration().Books()));
     SetUpBuyModes();
 }
 
 std::vector<ShopItem*> ShopBooksScreen::SpawnShopItems() {
-    if (!gameplay) {
-        return {};
-    }
-    const auto& books = gameplay->GameConfiguration().Books();
-    return FillRows(
-        books.size(),
-        [&books](std::size_t i) {
-            const Book& book = books[i];
+    return FillRowsOf(
+        [](const Gameplay& rules) -> const auto& { return rules.GameConfiguration().Books(); },
+        [](const Book& book) {
             return ShopItemContents{EmojiSprites::Get(book.Icon), book.Name, book.GetDescription(), book.Price};
         },
-        [this](std::size_t i, ShopItem& row) {
-            const auto& current = gameplay->GameConfiguration().Books();
-            if (i < current.size()) {
-                Buy(current[i], row);
-            }
-        });
+        [this](const Book& book, ShopItem& row) { Buy(book, row); });
 }
 
 void ShopBooksScreen::UpdateUI() {

@@ -10,35 +10,17 @@
 namespace Quelt {
 
 void ShopFoodScreen::SetGameplay(Gameplay& value, UIBuilder& builder) {
-    Engine::Ref<ShopFoodScreen> self(this);
-    std::vector<DataChangeTracker::Getter> watched;
-    for (const Food& food : value.GameConfiguration().Foods()) {
-        const Food* item = &food;
-        watched.emplace_back([self, item] {
-            return DataChangeTracker::Value(self && self->gameplay && self->gameplay->GameState().Money >= item->Price);
-        });
-    }
-    BindGameplay(value, builder, std::move(watched));
+    BindGameplay(value, builder, MoneyReachesPrices(value.GameConfiguration().Foods()));
     SetUpBuyModes();
 }
 
 std::vector<ShopItem*> ShopFoodScreen::SpawnShopItems() {
-    if (!gameplay) {
-        return {};
-    }
-    const auto& foods = gameplay->GameConfiguration().Foods();
-    return FillRows(
-        foods.size(),
-        [&foods](std::size_t i) {
-            const Food& food = foods[i];
+    return FillRowsOf(
+        [](const Gameplay& rules) -> const auto& { return rules.GameConfiguration().Foods(); },
+        [](const Food& food) {
             return ShopItemContents{EmojiSprites::Get(food.Sprite), food.Name, food.GetDescription(), food.Price};
         },
-        [this](std::size_t i, ShopItem& row) {
-            const auto& current = gameplay->GameConfiguration().Foods();
-            if (i < current.size()) {
-                Buy(current[i], row);
-            }
-        });
+        [this](const Food& food, ShopItem& row) { Buy(food, row); });
 }
 
 void ShopFoodScreen::UpdateUI() {

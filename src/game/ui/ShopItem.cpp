@@ -3,6 +3,7 @@
 #include "engine/scene/CloneMap.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "game/gameplay/Gameplay.hpp"
+#include "game/ui/ScreenWiring.hpp"
 #include "game/ui/ShopButtonLook.hpp"
 
 #include <string>
@@ -15,14 +16,7 @@ Engine::InterfaceRect* ShopItem::BuyButtonRect() const {
 
 void ShopItem::OnCreate() {
     *buyEffect = ButtonBuyEffect(buyParticlesSpawner.Get(), BuyButtonRect());
-    if (buyButton) {
-        Engine::Ref<ShopItem> self(this);
-        buyButton->AddListener([self] {
-            if (self) {
-                self->OnBuyPressed().Raise();
-            }
-        });
-    }
+    OnTapWhileAlive(buyButton, *this, [](ShopItem& target) { target.OnBuyPressed().Raise(); });
 }
 
 void ShopItem::RemapReferences(const Engine::CloneMap& map) {

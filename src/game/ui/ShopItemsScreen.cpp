@@ -8,19 +8,13 @@
 
 namespace Quelt {
 
-std::vector<ShopItem*> ShopItemsScreen::ShopItems() const {
-    std::vector<ShopItem*> rows;
-    for (const auto& [row, callback] : *shopItemsCallbacks) {
-        if (row) {
-            rows.push_back(row.Get());
-        }
-    }
-    return rows;
-}
-
 void ShopItemsScreen::RemapReferences(const Engine::CloneMap& map) {
     ShopScreen::RemapReferences(map);
     shopItemsPool.RemapReferences(map);
+}
+
+bool ShopItemsScreen::MoneyReaches(const BigRational& price) const {
+    return gameplay && gameplay->GameState().Money >= price;
 }
 
 ShopItem* ShopItemsScreen::Row(std::size_t index) const {
@@ -41,12 +35,7 @@ std::vector<Engine::InterfaceRect*> ShopItemsScreen::SpawnRows() {
 std::vector<ShopItem*> ShopItemsScreen::FillRows(std::size_t count,
                                                  const std::function<ShopItemContents(std::size_t)>& contents,
                                                  Press press) {
-    for (auto& [row, callback] : *shopItemsCallbacks) {
-        if (row) {
-            row->OnBuyPressed().Unsubscribe(callback);
-        }
-    }
-    shopItemsCallbacks->clear();
+    shopItemsCallbacks->Clear();
     std::vector<ShopItem*> spawned;
     if (!gameplay) {
         return spawned;
@@ -62,12 +51,11 @@ std::vector<ShopItem*> ShopItemsScreen::FillRows(std::size_t count,
         row->SetContents(contents(i));
         row->SetGameplay(*gameplay);
         Engine::Ref<ShopItem> rowRef(row);
-        const Engine::SubscriptionId id = row->OnBuyPressed().Subscribe([self, shared, i, rowRef] {
+        shopItemsCallbacks->Add(*row, [self, shared, i, rowRef] {
             if (self && self->gameplay && rowRef) {
                 (*shared)(i, *rowRef);
             }
         });
-        shopItemsCallbacks->emplace_back(rowRef, id);
         spawned.push_back(row);
     }
     return spawned;

@@ -3,7 +3,7 @@
 #include "engine/scene/CloneMap.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "game/gameplay/Gameplay.hpp"
-#include "game/ui/MainScreenRegistration.hpp"
+#include "game/ui/DefaultScreenSwitch.hpp"
 #include "game/ui/ScrollViewStaticItemsOptimization.hpp"
 #include "game/ui/UIBuilder.hpp"
 
@@ -11,34 +11,27 @@ namespace Quelt {
 
 void ShopScreen::BindGameplay(Gameplay& value, UIBuilder& builder, std::vector<DataChangeTracker::Getter> watched) {
     gameplay = Engine::Ref<Gameplay>(value);
-    Engine::Ref<ShopScreen> self(this);
-    builder.AddBuildAction(GetSceneObject(), [self] {
-        if (self) {
-            self->Build();
-        }
-    });
+    builder.AddBuildAction(GetSceneObject(), WhileAlive(*this, &ShopScreen::Build));
     *uiDataChangeTracker = std::make_shared<DataChangeTracker>(std::move(watched));
 }
 
 void ShopScreen::Build() {
     std::vector<Engine::InterfaceRect*> rows = SpawnRows();
     UpdateUI();
-    if (!scrollView) {
-        return;
-    }
-    auto& optimization = scrollView->GetSceneObject().GetOrAddComponent<ScrollViewStaticItemsOptimization>();
-    std::vector<Engine::Ref<Engine::InterfaceRect>> rects(rows.begin(), rows.end());
-    optimization.Bake(std::move(rects));
+    ScrollViewStaticItemsOptimization::BakeOn(
+        scrollView.Get(), std::vector<Engine::Ref<Engine::InterfaceRect>>(rows.begin(), rows.end()));
 }
 
 void ShopScreen::OnBeforeFirstFrame() {
     if (!opened->has_value()) {
         Close();
     }
-    RegisterMainScreen(
-        GetSceneObject(),
-        {mainScreensButtonsSwitcher.Get(), shopTabsSwitcher.Get(), slidingScreensGroup.Get(), screenSwitching.Get()},
-        WhileAlive(*this, &ShopScreen::Open), WhileAlive(*this, &ShopScreen::Close));
+    RegisterMainScreen(GetSceneObject(), Switchers(), WhileAlive(*this, &ShopScreen::Open),
+                       WhileAlive(*this, &ShopScreen::Close));
+}
+
+MainScreenSwitchers ShopScreen::Switchers() const {
+    return {mainScreensButtonsSwitcher.Get(), shopTabsSwitcher.Get(), slidingScreensGroup.Get(), screenSwitching.Get()};
 }
 
 void ShopScreen::OnAfterFrame() {
@@ -48,43 +41,19 @@ void ShopScreen::OnAfterFrame() {
 }
 
 void ShopScreen::Open() {
-    if (!screenSwitching) {
-        OpenImpl(false);
-        return;
-    }
-    Engine::Ref<ShopScreen> self(this);
-    screenSwitching->Switch(screenSwitching->CreateDefaultSwitchScreenBehaviour(
-                                GetSceneObject(), slidingScreensGroup.Get(),
-                                [self] {
-                                    if (self) {
-                                        self->OpenImpl(false);
-                                    }
-                                },
-                                nullptr,
-                                [self] {
-                                    if (self) {
-                                        self->OpenImpl(true);
-                                    }
-                                }),
-                            false);
+    SwitchWithDefaultBehaviour(screenSwitching.Get(), GetSceneObject(), slidingScreensGroup.Get(),
+                               WhileAlive(*this, &ShopScreen::OpenImpl));
 }
 
 void ShopScreen::OpenImpl(bool asReturn) {
     *opened = true;
     GetSceneObject().SetActive(true);
     UpdateUI();
-    if (mainScreensButtonsSwitcher) {
-        mainScreensButtonsSwitcher->SetButtonForScreen(GetSceneObject());
-    }
-    if (shopTabsSwitcher) {
-        shopTabsSwitcher->RegisterScreenSwitched(GetSceneObject(), asReturn);
-    }
+    Switchers().MarkOpened(GetSceneObject(), asReturn);
 }
 
 void ShopScreen::Close() {
-    if (shopTabsSwitcher) {
-        shopTabsSwitcher->RegisterScreenClosed(GetSceneObject());
-    }
+    Switchers().MarkClosed(GetSceneObject());
     *opened = false;
     GetSceneObject().SetActive(false);
 }

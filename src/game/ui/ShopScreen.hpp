@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollView.hpp"
 #include "game/state/DataChangeTracker.hpp"
 #include "game/ui/HideableTabsSwitcher.hpp"
+#include "game/ui/MainScreenRegistration.hpp"
 #include "game/ui/ScreenSwitching.hpp"
 #include "game/ui/ScreensButtonsSwitcher.hpp"
 #include "game/ui/SlidingScreensGroup.hpp"
@@ -58,6 +59,7 @@ protected:
 
 private:
     void OpenImpl(bool asReturn);
+    MainScreenSwitchers Switchers() const;
     void Build();
 
     Engine::RuntimeField<std::optional<bool>> opened;

@@ -22,23 +22,13 @@ void ShopTransportScreen::SetGameplay(Gameplay& value, UIBuilder& builder) {
 }
 
 std::vector<ShopItem*> ShopTransportScreen::SpawnShopItems() {
-    if (!gameplay) {
-        return {};
-    }
-    const auto& transports = gameplay->GameConfiguration().Transports();
-    return FillRows(
-        transports.size(),
-        [&transports](std::size_t i) {
-            const Transport& transport = transports[i];
+    return FillRowsOf(
+        [](const Gameplay& rules) -> const auto& { return rules.GameConfiguration().Transports(); },
+        [](const Transport& transport) {
             return ShopItemContents{EmojiSprites::Get(transport.Icon), transport.Name, transport.GetDescription(),
                                     transport.Price};
         },
-        [this](std::size_t i, ShopItem& row) {
-            const auto& current = gameplay->GameConfiguration().Transports();
-            if (i < current.size()) {
-                Buy(current[i], row);
-            }
-        });
+        [this](const Transport& transport, ShopItem& row) { Buy(transport, row); });
 }
 
 void ShopTransportScreen::UpdateUI() {

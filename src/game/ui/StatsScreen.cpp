@@ -3,7 +3,10 @@
 #include "engine/time/Time.hpp"
 #include "game/gameplay/Gameplay.hpp"
 #include "game/gameplay/SafeArithmetic.hpp"
+#include "game/ui/DefaultScreenSwitch.hpp"
 #include "game/ui/EmojiSprites.hpp"
+#include "game/ui/MainScreenRegistration.hpp"
+#include "game/ui/ScreenWiring.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -12,12 +15,6 @@
 namespace Quelt {
 
 namespace {
-
-void SetText(const Engine::Ref<Engine::RichTextLabel>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
-}
 
 // Two decimals, halves away from zero.
 std::string Multiplier(float multiplier) {
@@ -92,13 +89,7 @@ void StatsScreen::OnBeforeFirstFrame() {
             }
         });
     }
-    if (prestigeUpgradeButton) {
-        prestigeUpgradeButton->AddListener([self] {
-            if (self) {
-                self->OnPrestigeUpgradePressed();
-            }
-        });
-    }
+    OnTapWhileAlive(prestigeUpgradeButton, *this, [](StatsScreen& target) { target.OnPrestigeUpgradePressed(); });
 }
 
 void StatsScreen::BuildStatMap() {
@@ -118,20 +109,8 @@ void StatsScreen::Open() {
     if (mainScreenButtonsSwitcher) {
         mainScreenButtonsSwitcher->SetButtonForScreen(GetSceneObject());
     }
-    if (!screenSwitching) {
-        OpenImpl();
-        return;
-    }
-    Engine::Ref<StatsScreen> self(this);
-    screenSwitching->Switch(screenSwitching->CreateDefaultSwitchScreenBehaviour(
-                                GetSceneObject(), nullptr,
-                                [self] {
-                                    if (self) {
-                                        self->OpenImpl();
-                                    }
-                                },
-                                nullptr, nullptr),
-                            false);
+    SwitchWithDefaultBehaviour(screenSwitching.Get(), GetSceneObject(), nullptr,
+                               WhileAlive(*this, &StatsScreen::OpenImpl));
 }
 
 void StatsScreen::OpenImpl() {
@@ -165,18 +144,18 @@ void StatsScreen::UpdateUI() {
     Gameplay& rules = *gameplay;
     const Quelt::GameConfiguration& configuration = rules.GameConfiguration();
     const Job* job = rules.GetCurrentJob();
-    SetText(jobValueTextField, job != nullptr ? job->Name : "Unemployed");
+    SetLabelText(jobValueTextField, job != nullptr ? job->Name : "Unemployed");
     int degree = 0;
     for (const Education& education : configuration.Educations()) {
         degree = std::max(degree, state->EducationsDegreeLevels.GetValue(&education));
     }
-    SetText(educationValueTextField, configuration.GetEducationDegreeTitle(degree));
-    SetText(netWorthValueTextField, Gameplay::GetMoneyString(rules.GetNetworth(), true, false, false, true));
-    SetText(timePlayedValueTextField, FormatTimePlayed(state->TotalTimePlayed(Engine::Time::GameTimeAsDouble())));
-    SetText(multiplierValueTextField, Multiplier(rules.GetMultiplier()));
-    SetText(lifeGemsTextField, LifeCrystals(state->LifeGems.Value()));
+    SetLabelText(educationValueTextField, configuration.GetEducationDegreeTitle(degree));
+    SetLabelText(netWorthValueTextField, Gameplay::GetMoneyString(rules.GetNetworth(), true, false, false, true));
+    SetLabelText(timePlayedValueTextField, FormatTimePlayed(state->TotalTimePlayed(Engine::Time::GameTimeAsDouble())));
+    SetLabelText(multiplierValueTextField, Multiplier(rules.GetMultiplier()));
+    SetLabelText(lifeGemsTextField, LifeCrystals(state->LifeGems.Value()));
     const int nextPrestige = SafeArithmetic::SaturatingAdd(state->PrestigeLevel.Value(), 1);
-    SetText(multiplierUpgradeCostText, LifeCrystals(configuration.GetPrestigeLevelData(nextPrestige).Cost));
+    SetLabelText(multiplierUpgradeCostText, LifeCrystals(configuration.GetPrestigeLevelData(nextPrestige).Cost));
     if (avatar) {
         avatar->SetSprite(job != nullptr ? EmojiSprites::Get(job->Icon) : nullptr);
         avatar->SetLevel(state->Level);

@@ -3,8 +3,10 @@
 #include "engine/haptics/Haptics.hpp"
 #include "game/config/UIConfig.hpp"
 #include "game/gameplay/Gameplay.hpp"
+#include "game/ui/DefaultScreenSwitch.hpp"
 #include "game/ui/EmojiSprites.hpp"
 #include "game/ui/MainScreenRegistration.hpp"
+#include "game/ui/ScreenWiring.hpp"
 
 #include <string>
 
@@ -15,12 +17,6 @@ namespace {
 // The part of a degree done. A degree that asks for no points is earned by the next tap: full.
 float ShareOf(int points, int required) {
     return required > 0 ? static_cast<float>(points) / static_cast<float>(required) : 1.0f;
-}
-
-void SetText(const Engine::Ref<Engine::RichTextLabel>& label, const std::string& text) {
-    if (label) {
-        label->SetText(text);
-    }
 }
 
 } // namespace
@@ -68,12 +64,7 @@ void StudyScreen::Open(const Quelt::Education& value) {
             self->OpenImpl(*target);
         }
     };
-    if (!screenSwitching) {
-        open();
-        return;
-    }
-    screenSwitching->Switch(screenSwitching->CreateDefaultSwitchScreenBehaviour(GetSceneObject(), nullptr, open),
-                            false);
+    SwitchWithDefaultBehaviour(screenSwitching.Get(), GetSceneObject(), nullptr, std::function<void()>(open));
 }
 
 void StudyScreen::OpenImpl(const Quelt::Education& value) {
@@ -181,29 +172,29 @@ void StudyScreen::UpdateUI() {
     if (educationIcon) {
         educationIcon->SetSprite(EmojiSprites::Get(education->Icon));
     }
-    SetText(educationNameTextField, education->Name);
-    SetText(currentDegreeTextField, "Degree: " + configuration.GetEducationDegreeTitle(level));
+    SetLabelText(educationNameTextField, education->Name);
+    SetLabelText(currentDegreeTextField, "Degree: " + configuration.GetEducationDegreeTitle(level));
     if (progressFill) {
         progressFill->SetFillAmount(actionPerformUI ? actionPerformUI->ActionProgress() : 0.0f);
     }
     const EducationDegreeData* degree = gameplay->GetNextEducationDegree(*education);
     if (degree == nullptr) {
         // A finished education still shows as itself, with nothing left to pay.
-        SetText(nextDegreeTextField, "Completed");
-        SetText(degreeProgressText, "Completed");
-        SetText(energyCostTextField, "");
-        SetText(moneyCostTextField, "");
-        SetText(experienceGainTextField, "");
+        SetLabelText(nextDegreeTextField, "Completed");
+        SetLabelText(degreeProgressText, "Completed");
+        SetLabelText(energyCostTextField, "");
+        SetLabelText(moneyCostTextField, "");
+        SetLabelText(experienceGainTextField, "");
         return;
     }
     // A degree exists at this level, so the level is below the degree count and one more fits.
-    SetText(nextDegreeTextField, "Degree: " + configuration.GetEducationDegreeTitle(level + 1));
-    SetText(degreeProgressText,
-            std::to_string(StoredStudyPoints(*education)) + "/" + std::to_string(degree->StudyPoints));
-    SetText(energyCostTextField, "- " + std::to_string(degree->EnergyCost) + " <sprite name=\"Energy\">");
-    SetText(moneyCostTextField, "- " + std::to_string(degree->MoneyCost) + ".00 <sprite name=\"Money\">");
-    SetText(experienceGainTextField, "+ " + std::to_string(configuration.GeneralConfig().StudyPointsPerTap) +
-                                         " Study <sprite name=\"Education\">");
+    SetLabelText(nextDegreeTextField, "Degree: " + configuration.GetEducationDegreeTitle(level + 1));
+    SetLabelText(degreeProgressText,
+                 std::to_string(StoredStudyPoints(*education)) + "/" + std::to_string(degree->StudyPoints));
+    SetLabelText(energyCostTextField, "- " + std::to_string(degree->EnergyCost) + " <sprite name=\"Energy\">");
+    SetLabelText(moneyCostTextField, "- " + std::to_string(degree->MoneyCost) + ".00 <sprite name=\"Money\">");
+    SetLabelText(experienceGainTextField, "+ " + std::to_string(configuration.GeneralConfig().StudyPointsPerTap) +
+                                              " Study <sprite name=\"Education\">");
 }
 
 } // namespace Quelt

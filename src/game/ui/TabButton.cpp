@@ -1,19 +1,14 @@
 #include "game/ui/TabButton.hpp"
 
+#include "game/ui/ScreenWiring.hpp"
+
 namespace Quelt {
 
 void TabButton::OnCreate() {
     if (textField) {
         notSelectedTextColor = textField->GetColor();
     }
-    if (button) {
-        Engine::Ref<TabButton> self(this);
-        button->AddListener([self] {
-            if (self) {
-                self->OnClicked().Raise();
-            }
-        });
-    }
+    OnTapWhileAlive(button, *this, [](TabButton& target) { target.OnClicked().Raise(); });
 }
 
 void TabButton::SetSelected() {

@@ -3,6 +3,7 @@
 #include "engine/scene/CloneMap.hpp"
 #include "engine/tween/Tweens.hpp"
 #include "engine/ui/UiTweens.hpp"
+#include "game/ui/ScreenWiring.hpp"
 #include "utility/RectUtils.hpp"
 
 #include <cmath>
@@ -35,13 +36,7 @@ void TaskItem::OnCreate() {
                                                ofTask([](const GameTask& shown) { return Value(shown.Completed()); }),
                                                ofTask([](const GameTask& shown) { return Value(shown.Claimed); })});
 
-    if (button) {
-        button->AddListener([self] {
-            if (self) {
-                self->OnClaimPress().Raise();
-            }
-        });
-    }
+    OnTapWhileAlive(button, *this, [](TaskItem& target) { target.OnClaimPress().Raise(); });
 }
 
 void TaskItem::OnAfterFrame() {

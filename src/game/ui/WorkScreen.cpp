@@ -3,19 +3,15 @@
 #include "engine/haptics/Haptics.hpp"
 #include "game/config/UIConfig.hpp"
 #include "game/gameplay/Gameplay.hpp"
+#include "game/ui/DefaultScreenSwitch.hpp"
 #include "game/ui/EmojiSprites.hpp"
 #include "game/ui/JobsScreen.hpp"
 #include "game/ui/MainScreenRegistration.hpp"
+#include "game/ui/ScreenWiring.hpp"
 
 #include <string>
 
 namespace Quelt {
-
-namespace {
-std::string Money(const BigRational& value) {
-    return Gameplay::GetMoneyString(value, true, false, false, true);
-}
-} // namespace
 
 Engine::InterfaceRect* WorkScreen::TapButtonRect() const {
     return tapButton ? tapButton->GetSceneObject().GetComponent<Engine::InterfaceRect>() : nullptr;
@@ -34,18 +30,9 @@ void WorkScreen::OnBeforeFirstFrame() {
     if (!opened->has_value()) {
         Close();
     }
-    Engine::SceneObject& screen = GetSceneObject();
-    RegisterMainScreen(
-        screen, {mainButtonsSwitcher.Get(), workTabSwitcher.Get(), slidingScreensGroup.Get(), screenSwitching.Get()},
-        WhileAlive(*this, &WorkScreen::Open), WhileAlive(*this, &WorkScreen::Close));
-    Engine::Ref<WorkScreen> self(this);
-    if (tapButton) {
-        tapButton->AddListener([self] {
-            if (self) {
-                self->OnTap();
-            }
-        });
-    }
+    RegisterMainScreen(GetSceneObject(), Switchers(), WhileAlive(*this, &WorkScreen::Open),
+                       WhileAlive(*this, &WorkScreen::Close));
+    OnTapWhileAlive(tapButton, *this, [](WorkScreen& target) { target.OnTap(); });
 }
 
 void WorkScreen::Open() {
@@ -56,44 +43,24 @@ void WorkScreen::Open() {
         return;
     }
     *opened = true;
-    if (!screenSwitching) {
-        OpenImpl(false);
-        return;
-    }
-    Engine::Ref<WorkScreen> self(this);
-    screenSwitching->Switch(screenSwitching->CreateDefaultSwitchScreenBehaviour(
-                                GetSceneObject(), slidingScreensGroup.Get(),
-                                [self] {
-                                    if (self) {
-                                        self->OpenImpl(false);
-                                    }
-                                },
-                                nullptr,
-                                [self] {
-                                    if (self) {
-                                        self->OpenImpl(true);
-                                    }
-                                }),
-                            false);
+    SwitchWithDefaultBehaviour(screenSwitching.Get(), GetSceneObject(), slidingScreensGroup.Get(),
+                               WhileAlive(*this, &WorkScreen::OpenImpl));
 }
 
 void WorkScreen::OpenImpl(bool asReturn) {
     GetSceneObject().SetActive(true);
     UpdateUI();
-    if (mainButtonsSwitcher) {
-        mainButtonsSwitcher->SetButtonForScreen(GetSceneObject());
-    }
-    if (workTabSwitcher) {
-        workTabSwitcher->RegisterScreenSwitched(GetSceneObject(), asReturn);
-    }
+    Switchers().MarkOpened(GetSceneObject(), asReturn);
 }
 
 void WorkScreen::Close() {
-    if (workTabSwitcher) {
-        workTabSwitcher->RegisterScreenClosed(GetSceneObject());
-    }
+    Switchers().MarkClosed(GetSceneObject());
     *opened = false;
     GetSceneObject().SetActive(false);
+}
+
+MainScreenSwitchers WorkScreen::Switchers() const {
+    return {mainButtonsSwitcher.Get(), workTabSwitcher.Get(), slidingScreensGroup.Get(), screenSwitching.Get()};
 }
 
 void WorkScreen::OnTap() {
@@ -143,26 +110,23 @@ void WorkScreen::UpdateUI() {
     const Quelt::GameState& state = gameplay->GameState();
     const BigRational salary = gameplay->GetJobSalary(*job);
     const int gain = gameplay->GetWorkTapExperienceGain(*job);
-    auto set = [](const Engine::Ref<Engine::RichTextLabel>& label, const std::string& text) {
-        if (label) {
-            label->SetText(text);
-        }
-    };
     if (avatar) {
         avatar->SetLevel(state.Level);
         avatar->SetLevelProgress(gameplay->GetLevelUpProgress());
         avatar->SetSprite(EmojiSprites::Get(job->Icon));
     }
-    set(jobTitleTextField, job->Name);
-    set(salaryTextField, Money(salary) + " / hr");
-    set(experienceTextField,
-        "Lvl up: " + std::to_string(state.Experience) + "/" +
-            std::to_string(gameplay->GameConfiguration().GetLevelUpRequiredExperience(state.Level)));
-    set(experienceGainTextField, "Exp gain: " + std::to_string(gain));
-    set(energyCostTextField, "- " + std::to_string(gameplay->GetWorkTapEnergyCost(*job)) + "<sprite name=\"Energy\">");
-    set(hungerCostTextField, "- " + std::to_string(gameplay->GetWorkTapHungerCost(*job)) + "<sprite name=\"Hunger\">");
-    set(moneyGainTextField, "+ " + Money(salary) + "<sprite name=\"Money\">");
-    set(experienceGainTextField2, "+ " + std::to_string(gain) + " Exp");
+    SetLabelText(jobTitleTextField, job->Name);
+    SetLabelText(salaryTextField, Gameplay::GetMoneyString(salary) + " / hr");
+    SetLabelText(experienceTextField,
+                 "Lvl up: " + std::to_string(state.Experience) + "/" +
+                     std::to_string(gameplay->GameConfiguration().GetLevelUpRequiredExperience(state.Level)));
+    SetLabelText(experienceGainTextField, "Exp gain: " + std::to_string(gain));
+    SetLabelText(energyCostTextField,
+                 "- " + std::to_string(gameplay->GetWorkTapEnergyCost(*job)) + "<sprite name=\"Energy\">");
+    SetLabelText(hungerCostTextField,
+                 "- " + std::to_string(gameplay->GetWorkTapHungerCost(*job)) + "<sprite name=\"Hunger\">");
+    SetLabelText(moneyGainTextField, "+ " + Gameplay::GetMoneyString(salary) + "<sprite name=\"Money\">");
+    SetLabelText(experienceGainTextField2, "+ " + std::to_string(gain) + " Exp");
     if (progressFill) {
         progressFill->SetFillAmount(actionPerformUI ? actionPerformUI->ActionProgress() : 0.0f);
     }

@@ -11,6 +11,7 @@
 #include "game/ui/ActionPerformUI.hpp"
 #include "game/ui/HideableTabsSwitcher.hpp"
 #include "game/ui/MainOverlayAvatar.hpp"
+#include "game/ui/MainScreenRegistration.hpp"
 #include "game/ui/ScreenSwitching.hpp"
 #include "game/ui/ScreensButtonsSwitcher.hpp"
 #include "game/ui/SlidingScreensGroup.hpp"
@@ -63,6 +64,7 @@ protected:
 
 private:
     void OpenImpl(bool asReturn);
+    MainScreenSwitchers Switchers() const;
     void OnTap();
     void UpdateUI();
 

@@ -1,21 +1,9 @@
 #include "game/ui/WorkTabsCheckOutIcons.hpp"
 
 #include "game/gameplay/Gameplay.hpp"
+#include "game/ui/ScreenWiring.hpp"
 
 namespace Quelt {
-
-namespace {
-void ShowIf(const Engine::Ref<CheckOutIcon>& icon, bool shown) {
-    if (!icon) {
-        return;
-    }
-    if (shown) {
-        icon->Show();
-    } else {
-        icon->Hide();
-    }
-}
-} // namespace
 
 void WorkTabsCheckOutIcons::SetGameplay(Gameplay& value) {
     gameplay = Engine::Ref<Gameplay>(value);
@@ -39,8 +27,8 @@ void WorkTabsCheckOutIcons::OnAfterFrame() {
         return;
     }
     const GameState& state = gameplay->GameState();
-    ShowIf(jobsCheckOutIcon, state.NewJobToCheck != nullptr);
-    ShowIf(businessCheckOutIcon, state.NewBusinessToCheck != nullptr);
+    SetBadgeShown(jobsCheckOutIcon, state.NewJobToCheck != nullptr);
+    SetBadgeShown(businessCheckOutIcon, state.NewBusinessToCheck != nullptr);
 }
 
 } // namespace Quelt
