@@ -120,7 +120,7 @@ void Gameplay::StartGameplay(std::shared_ptr<const Quelt::GameConfiguration> con
     started = true;
     // A death left unresolved when the game was closed costs its penalty now.
     ResolveDeath(true);
-    // The daily tasks build the first offer; until they exist the step is skipped.
+    // The daily tasks build the first offer; without their hook (a bare rules test) the step is skipped.
     if (gameState->Tasks.empty() && hooks.GenerateTasks) {
         hooks.GenerateTasks(*this);
     }

@@ -78,8 +78,8 @@ public:
     Engine::Ref<CheckOutIcon> educationsCheckOutIcon;
     Engine::Ref<Engine::SceneObject> bottomInputsBlock;
     Engine::Ref<Engine::Button> achievementsButton;
-    // The screens come with their own steps of the interface; one not built yet stays unset, and
-    // the hand-over, the builds and the openings below skip whatever is unset.
+    // A scene without one of the screens (a test's partial interface) leaves it unset: the hand-over,
+    // the builds and the openings below skip whatever is unset.
     Engine::Ref<HomeScreen> homeScreen;
     Engine::Ref<StatsScreen> statsScreen;
     Engine::Ref<FridgeScreen> fridgeScreen;
