@@ -13,7 +13,10 @@ class InterfaceRect;
 // A viewport onto a larger content rectangle that the player drags. Let go, the content glides on and slows
 // down (inertia); dragged past an edge it resists and springs back (elastic). Drags that begin on a button
 // inside are handed here once they pass the dispatcher's threshold. Runs on the real-time clock.
-class ScrollView : public Component, public IInitializePotentialDragHandler, public IDragHandler, public IScrollHandler {
+class ScrollView : public Component,
+                   public IInitializePotentialDragHandler,
+                   public IDragHandler,
+                   public IScrollHandler {
 public:
     InterfaceRect* GetContent() const { return content.Get(); }
     void SetContent(InterfaceRect* rect) { content = Ref<InterfaceRect>(rect); }

@@ -135,8 +135,8 @@ void Gameplay::StartGameplay(std::shared_ptr<const Quelt::GameConfiguration> con
 // keeps its stored bounds and only has its current value brought inside them.
 void Gameplay::RepairLoadedVital(Quelt::GameState::LimitedValue& vital, int configuredMaximum, const char* name) {
     constexpr int unsetMaximum = 2147483647;
-    const bool damaged = vital.MaxValue <= 0 || vital.MaxValue == unsetMaximum || vital.MinValue < 0 ||
-                         vital.MinValue > vital.MaxValue;
+    const bool damaged =
+        vital.MaxValue <= 0 || vital.MaxValue == unsetMaximum || vital.MinValue < 0 || vital.MinValue > vital.MaxValue;
     if (!damaged) {
         vital.SetValue(vital.CurrentValue);
         return;

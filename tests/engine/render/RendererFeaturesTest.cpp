@@ -114,7 +114,9 @@ TEST_F(RendererFeaturesTest, RadialFillKeepsThePicturesTransparency) {
         Color tint;
         int filledRed;
     };
-    const Case cases[] = {{60, Color::White(), 255}, {96, Color::White(), 255}, {100, Color::White(), 255},
+    const Case cases[] = {{60, Color::White(), 255},
+                          {96, Color::White(), 255},
+                          {100, Color::White(), 255},
                           {110, Color(0.6f, 0.9f, 0.5f, 1.0f), 153}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);

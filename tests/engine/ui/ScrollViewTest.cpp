@@ -1,11 +1,11 @@
 #include "engine/ui/ScrollView.hpp"
 
 #include "InterfaceFixture.hpp"
+#include "engine/platform/PlatformEvents.hpp"
 #include "engine/scene/SceneObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/InterfaceImage.hpp"
 #include "engine/ui/Mask.hpp"
-#include "engine/platform/PlatformEvents.hpp"
 
 namespace {
 
