@@ -1,5 +1,7 @@
 // Upgrades at the last row of their level table: the fixture's beds, fridges, bookshelves and
 // deposits have two rows, the training stations three.
+// Member pointers are called through std::invoke: for a "->*" call in a loop that also holds a log
+// capture, g++ 12's undefined-behaviour sanitizer reports a misaligned test object that is not.
 
 #include "engine/log/LogCapture.hpp"
 #include "game/gameplay/GameplayFixture.hpp"
@@ -59,17 +61,17 @@ TEST_P(MaxLevelTest, TheLastRowRefusesAndAnOlderLevelPastItCountsAsTheTop) {
     gameplay->OnFridgeUpgrade.Subscribe([&] { ++fridgeEvents; });
 
     SetLevel(State(), c, c.lastLevel - 1);
-    EXPECT_FALSE((gameplay->*c.isMax)());
-    (gameplay->*c.upgrade)();
+    EXPECT_FALSE(std::invoke(c.isMax, *gameplay));
+    std::invoke(c.upgrade, *gameplay);
     ASSERT_EQ(LevelOf(State(), c), c.lastLevel);
     const int eventsAtTop = bedEvents + fridgeEvents;
     const BigRational moneyAtTop = State().Money;
 
     for (const int level : {c.lastLevel, c.lastLevel + 5}) {
         SetLevel(State(), c, level);
-        EXPECT_TRUE((gameplay->*c.isMax)()) << c.piece << " at " << level;
+        EXPECT_TRUE(std::invoke(c.isMax, *gameplay)) << c.piece << " at " << level;
         const Engine::LogCapture log;
-        (gameplay->*c.upgrade)();
+        std::invoke(c.upgrade, *gameplay);
         EXPECT_EQ(LevelOf(State(), c), level) << c.piece;
         EXPECT_EQ(State().Money, moneyAtTop) << c.piece;
         EXPECT_EQ(bedEvents + fridgeEvents, eventsAtTop) << c.piece << ": no upgrade event for no upgrade";
@@ -143,7 +145,7 @@ TEST_F(MaxLevelRulesTest, StationAtTheTopIsRefusedThoughMoneyAndStatsSuffice) {
             EXPECT_TRUE(requirementsMet);
             EXPECT_FALSE(maxedOut);
             const Engine::LogCapture log;
-            (gameplay->*upgrades[i])();
+            std::invoke(upgrades[i], *gameplay);
             EXPECT_EQ((State().*levels[i]).Value(), level);
             EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "last level"));
         }
