@@ -41,18 +41,26 @@ void ExpectRichPicture(const Engine::Image& image, const std::string& path) {
     EXPECT_GT(differing, image.Width() * image.Height() / 40) << path;
 }
 
-class InterfacePicturesTest : public Testing::InterfaceSceneTest {};
+// Draws the current frame, keeps it under the test output as NAME and checks it is far from blank.
+template <class Fixture> class PicturesOf : public Fixture {
+protected:
+    Engine::Image Picture(const std::string& name) {
+        Engine::Image image = this->Render();
+        ExpectRichPicture(image, this->Save(image, name));
+        return image;
+    }
+};
+
+class InterfacePicturesTest : public PicturesOf<Testing::InterfaceSceneTest> {};
 
 TEST_F(InterfacePicturesTest, EveryPartOfTheFrameDrawsToAPicture) {
     parts.loadingScreen->Show();
     driver.RunSeconds(1.2);
-    const Engine::Image loading = Render();
-    ExpectRichPicture(loading, Save(loading, "loading.png"));
+    Picture("loading.png");
 
     parts.privacyPolicyPopup->Open(nullptr);
     Settle(0.5);
-    const Engine::Image privacy = Render();
-    ExpectRichPicture(privacy, Save(privacy, "privacy.png"));
+    Picture("privacy.png");
     parts.privacyPolicyPopup->Close();
     parts.loadingScreen->Hide();
 
@@ -95,26 +103,22 @@ TEST_F(InterfacePicturesTest, EveryPartOfTheFrameDrawsToAPicture) {
     Settle(1.2);
     Tap("TopBar/Panel/Achievements");
     Settle(0.3);
-    const Engine::Image overlay = Render();
-    ExpectRichPicture(overlay, Save(overlay, "overlay.png"));
+    Picture("overlay.png");
 
     parts.mainUI->OpenLevelUpPopup(3);
     Settle(0.45);
-    const Engine::Image levelUp = Render();
-    ExpectRichPicture(levelUp, Save(levelUp, "level_up.png"));
+    Picture("level_up.png");
     Tap("Popups/LevelUpPopup/Panel/Close");
 
     gameplay->DecreaseHealth(1000);
     Settle(0.6);
-    const Engine::Image death = Render();
-    ExpectRichPicture(death, Save(death, "death.png"));
+    Picture("death.png");
     Tap("Popups/DeathPopup/Panel/Continue");
     Settle(0.6);
 
     Tap("TopBar/Panel/Settings");
     Settle(0.6);
-    const Engine::Image settings = Render();
-    ExpectRichPicture(settings, Save(settings, "settings.png"));
+    Picture("settings.png");
     Tap("Popups/SettingsPopup/Panel/Close");
     Settle(0.5);
 
@@ -122,14 +126,12 @@ TEST_F(InterfacePicturesTest, EveryPartOfTheFrameDrawsToAPicture) {
     Settle(0.5);
     Tap("Screens/WorkScreen/TapButton");
     Settle(0.5);
-    const Engine::Image work = Render();
-    ExpectRichPicture(work, Save(work, "work.png"));
+    Picture("work.png");
     Settle(1.5);
 
     Tap("Screens/WorkTabs/JobsTab");
     Settle(0.5);
-    const Engine::Image jobs = Render();
-    ExpectRichPicture(jobs, Save(jobs, "jobs.png"));
+    Picture("jobs.png");
 
     // The school: one education under way, one completed, one locked; then the first one's study
     // screen mid-tap.
@@ -142,14 +144,12 @@ TEST_F(InterfacePicturesTest, EveryPartOfTheFrameDrawsToAPicture) {
     state.Money = BigRational(250000);
     Tap("BottomBar/Panel/Education");
     Settle(0.5);
-    const Engine::Image education = Render();
-    ExpectRichPicture(education, Save(education, "education.png"));
+    Picture("education.png");
     parts.mainUI->educationScreen->EducationItems().at(0)->button->Press();
     Settle(0.5);
     Tap("Screens/StudyScreen/TapButton");
     Settle(0.7);
-    const Engine::Image study = Render();
-    ExpectRichPicture(study, Save(study, "study.png"));
+    Picture("study.png");
     Settle(1.5);
 
     // The casino: its list, the bet screen, the table in the middle of a round and the result.
@@ -166,8 +166,7 @@ TEST_F(InterfacePicturesTest, EveryPartOfTheFrameDrawsToAPicture) {
     Settle(0.5);
     Tap("Screens/WorkTabs/CasinoTab");
     Settle(0.5);
-    const Engine::Image casino = Render();
-    ExpectRichPicture(casino, Save(casino, "casino.png"));
+    Picture("casino.png");
     Tap("Screens/CasinoScreen/GameSelection/List/Content/BlackJack/Play");
     Settle(0.5);
     Tap("Screens/CasinoScreen/BetScreen/Panel/Amounts/Amount3");
@@ -175,24 +174,20 @@ TEST_F(InterfacePicturesTest, EveryPartOfTheFrameDrawsToAPicture) {
     ASSERT_NE(Engine::OnScreenKeyboard::Current(), nullptr) << "the Input amount opens the number pad";
     Engine::OnScreenKeyboard::Current()->Type("25");
     Settle(0.2);
-    const Engine::Image typing = Render();
-    ExpectRichPicture(typing, Save(typing, "casino_bet_typing.png"));
+    Picture("casino_bet_typing.png");
     Engine::OnScreenKeyboard::Current()->Cancel();
     Settle(0.1);
     Tap("Screens/CasinoScreen/BetScreen/Panel/Amounts/Amount2");
     Settle(0.2);
-    const Engine::Image bet = Render();
-    ExpectRichPicture(bet, Save(bet, "casino_bet.png"));
+    Picture("casino_bet.png");
     Tap("Screens/CasinoScreen/BetScreen/Panel/Deal");
     Settle(1.6);
     Tap("Screens/CasinoScreen/BlackJackScreen/Hit");
     Settle(0.5);
-    const Engine::Image table = Render();
-    ExpectRichPicture(table, Save(table, "casino_table.png"));
+    Picture("casino_table.png");
     Tap("Screens/CasinoScreen/BlackJackScreen/Stand");
     Settle(1.5);
-    const Engine::Image result = Render();
-    ExpectRichPicture(result, Save(result, "casino_result.png"));
+    Picture("casino_result.png");
 }
 
 // The debug panel over a game under way.
@@ -205,8 +200,7 @@ TEST_F(InterfacePicturesTest, TheDebugPanelDrawsToAPicture) {
     gameplay->SetEnergy(35);
     parts.mainUI->debugUI->Open();
     Settle(0.5);
-    const Engine::Image debug = Render();
-    ExpectRichPicture(debug, Save(debug, "debug_panel.png"));
+    Picture("debug_panel.png");
 
     // The developer objects switched on: the frame counter and the top-bar exercise.
     parts.mainUI->debugUI->Close();
@@ -214,8 +208,7 @@ TEST_F(InterfacePicturesTest, TheDebugPanelDrawsToAPicture) {
     driver.RunFrame();
     Get("DebugTools/FPSCounter").SetActive(true);
     Settle(2.5);
-    const Engine::Image tools = Render();
-    ExpectRichPicture(tools, Save(tools, "debug_tools.png"));
+    Picture("debug_tools.png");
 }
 
 // The business list with one business running and one still out of reach, its manage screen
@@ -245,8 +238,7 @@ TEST_F(InterfacePicturesTest, TheBusinessScreensAndTheStatisticsDrawToPictures) 
     Settle(0.5);
     ASSERT_TRUE(Tap("Screens/WorkTabs/BusinessTab"));
     Settle(0.5);
-    const Engine::Image businesses = Render();
-    ExpectRichPicture(businesses, Save(businesses, "business_list.png"));
+    Picture("business_list.png");
 
     ASSERT_TRUE(Get("Screens/BusinessScreen").IsActiveSelf());
     ASSERT_TRUE(Tap("Screens/BusinessScreen/List/Content/BusinessRow/Button"));
@@ -255,8 +247,7 @@ TEST_F(InterfacePicturesTest, TheBusinessScreensAndTheStatisticsDrawToPictures) 
     gameplay->SetEnergy(35);
     Tap("Screens/BusinessManageScreen/TapButton");
     Settle(0.6);
-    const Engine::Image manage = Render();
-    ExpectRichPicture(manage, Save(manage, "business_manage.png"));
+    Picture("business_manage.png");
     Settle(1.5);
 
     state.LifeGems = std::int64_t{7};
@@ -265,12 +256,11 @@ TEST_F(InterfacePicturesTest, TheBusinessScreensAndTheStatisticsDrawToPictures) 
     state.EducationsDegreeLevels.SetValue(&configuration->Educations()[0], 2);
     Tap("TopBar/Panel/Avatar");
     Settle(0.5);
-    const Engine::Image stats = Render();
-    ExpectRichPicture(stats, Save(stats, "stats.png"));
+    Picture("stats.png");
 }
 
 // The home screens: the flat at both ends, the fridge, the bookshelf and the tasks board.
-class HomePicturesTest : public Testing::HomeScreensFixture {};
+class HomePicturesTest : public PicturesOf<Testing::HomeScreensFixture> {};
 
 TEST_F(HomePicturesTest, TheFlatItsListsAndTheTasksBoardDrawToPictures) {
     using Testing::ManualDefinition;
@@ -297,49 +287,41 @@ TEST_F(HomePicturesTest, TheFlatItsListsAndTheTasksBoardDrawToPictures) {
     Settle(0.5);
     Tap("BottomBar/Panel/Home");
     Settle(1.0);
-    const Engine::Image flat = Render();
-    ExpectRichPicture(flat, Save(flat, "home.png"));
+    Picture("home.png");
 
     home.scrollView->SetHorizontalNormalizedPosition(0.5f);
     Settle(0.3);
-    const Engine::Image flatMiddle = Render();
-    ExpectRichPicture(flatMiddle, Save(flatMiddle, "home_middle.png"));
+    Picture("home_middle.png");
 
     home.scrollView->SetHorizontalNormalizedPosition(1.0f);
     Settle(0.3);
-    const Engine::Image flatRight = Render();
-    ExpectRichPicture(flatRight, Save(flatRight, "home_right.png"));
+    Picture("home_right.png");
     home.scrollView->SetHorizontalNormalizedPosition(0.0f);
     gameplay->SetEnergy(40);
     Settle(0.2);
     home.BedButton()->Press();
     Settle(0.9);
-    const Engine::Image sleeping = Render();
-    ExpectRichPicture(sleeping, Save(sleeping, "home_sleeping.png"));
+    Picture("home_sleeping.png");
     Settle(1.5);
 
     Tap("Screens/HomeScreen/TasksButton");
     Settle(0.6);
-    const Engine::Image tasks = Render();
-    ExpectRichPicture(tasks, Save(tasks, "tasks.png"));
+    Picture("tasks.png");
     Tap("TasksLayer/TasksListPopup/Board/LifeGoalsTab");
     Settle(0.3);
-    const Engine::Image goals = Render();
-    ExpectRichPicture(goals, Save(goals, "life_goals.png"));
+    Picture("life_goals.png");
     Tap("TasksLayer/TasksListPopup/Board/Close");
     Settle(0.6);
 
     home.FridgeButton()->Press();
     Settle(0.6);
-    const Engine::Image fridge = Render();
-    ExpectRichPicture(fridge, Save(fridge, "fridge.png"));
+    Picture("fridge.png");
     Tap("Screens/FridgeScreen/Header/Close");
     Settle(0.6);
 
     home.bookshelfButton->Press();
     Settle(0.6);
-    const Engine::Image shelf = Render();
-    ExpectRichPicture(shelf, Save(shelf, "bookshelf.png"));
+    Picture("bookshelf.png");
 }
 
 // The tutorial's second step over the jobs list: the shade, the hole around the first apply
@@ -353,8 +335,7 @@ TEST_F(InterfacePicturesTest, TutorialStepDrawsItsLockHandAndText) {
     Tap("Screens");
     Tap("BottomBar/Panel/Work");
     Settle(0.8);
-    const Engine::Image tutorial = Render();
-    ExpectRichPicture(tutorial, Save(tutorial, "tutorial.png"));
+    Picture("tutorial.png");
 }
 
 } // namespace
@@ -404,23 +385,19 @@ TEST_F(InterfacePicturesTest, TheShopsDrawToPictures) {
 
     Tap("BottomBar/Panel/Shop");
     Settle(0.6);
-    const Engine::Image food = Render();
-    ExpectRichPicture(food, Save(food, "shop_food.png"));
+    Picture("shop_food.png");
 
     Tap("Screens/ShopTabs/FurnitureTab");
     Settle(0.6);
-    const Engine::Image furniture = Render();
-    ExpectRichPicture(furniture, Save(furniture, "shop_furniture.png"));
+    Picture("shop_furniture.png");
 
     Tap("Screens/ShopTabs/TransportTab");
     Settle(0.6);
-    const Engine::Image transport = Render();
-    ExpectRichPicture(transport, Save(transport, "shop_transport.png"));
+    Picture("shop_transport.png");
 
     Tap("Screens/ShopTabs/BooksTab");
     Settle(0.6);
-    const Engine::Image books = Render();
-    ExpectRichPicture(books, Save(books, "shop_books.png"));
+    Picture("shop_books.png");
 }
 
 // The bank tab on stocks that move, with trades on the chart and money in the deposit.
@@ -446,13 +423,11 @@ TEST_F(InterfacePicturesTest, BankScreensDrawToPictures) {
 
     ASSERT_TRUE(Tap("BottomBar/Panel/Bank"));
     Settle(0.6);
-    const Engine::Image invest = Render();
-    ExpectRichPicture(invest, Save(invest, "invest.png"));
+    Picture("invest.png");
 
     Tap("Screens/InvestScreen/StockChoice");
     Settle(0.3);
-    const Engine::Image menu = Render();
-    ExpectRichPicture(menu, Save(menu, "invest_stocks.png"));
+    Picture("invest_stocks.png");
     Tap("Screens/InvestScreen/StockMenu/List/CloseArea");
 
     ASSERT_TRUE(Tap("Screens/InvestScreen/Amounts/Amount3"));
@@ -460,15 +435,13 @@ TEST_F(InterfacePicturesTest, BankScreensDrawToPictures) {
     ASSERT_NE(keyboard, nullptr);
     keyboard->Type("12");
     Settle(0.3);
-    const Engine::Image pad = Render();
-    ExpectRichPicture(pad, Save(pad, "invest_amount.png"));
+    Picture("invest_amount.png");
     keyboard->Confirm();
     Settle(0.3);
 
     Tap("Screens/BankTabs/DepositTab");
     Settle(0.6);
-    const Engine::Image deposit = Render();
-    ExpectRichPicture(deposit, Save(deposit, "deposit.png"));
+    Picture("deposit.png");
 }
 
 // A job still locked by another requirement once the level is past its own: the level fill stays on
@@ -489,8 +462,7 @@ TEST_F(InterfacePicturesTest, ALockedJobPastItsLevelKeepsItsLevelFillOnTheButton
                                      [&](const JobItem* row) { return row->Job() == &configuration->Jobs()[1]; });
     ASSERT_NE(locked, rows.end());
     ASSERT_EQ((*locked)->State(), JobItemState::Locked);
-    const Engine::Image picture = Render();
-    ExpectRichPicture(picture, Save(picture, "jobs_locked_past_level.png"));
+    const Engine::Image picture = Picture("jobs_locked_past_level.png");
 
     // World space runs up from the canvas' lower edge; the picture's rows run down from its top.
     const auto corners = (*locked)->ButtonRect()->GetWorldCorners();
