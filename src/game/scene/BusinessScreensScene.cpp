@@ -121,7 +121,8 @@ BusinessManageScreen& BuildManage(const SceneKit& kit, Engine::SceneObject& scre
     auto& screen = object.AddComponent<BusinessManageScreen>();
 
     Engine::SceneObject& header = kit.Box("Header", object, 12, TabRowHeight + 2, 516, 56).GetSceneObject();
-    screen.closeButton = &kit.IconButton("Close", header, 4, 4, Theme::MinTouch, Look::Back, Theme::Surface);
+    screen.closeButton =
+        &kit.Haptic(kit.IconButton("Close", header, 4, 4, Theme::MinTouch, Look::Back, Theme::Surface));
     screen.screenTitleTextField = &kit.Text("Title", header, 64, 0, 388, 56, "", Theme::Title, Theme::Ink, true,
                                             Engine::HorizontalAlignment::Center);
 

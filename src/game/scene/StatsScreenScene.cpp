@@ -77,7 +77,7 @@ StatsScreen& StatsScreenScene::Build(const SceneKit& kit, Engine::SceneObject& s
 
     kit.Text("Title", object, 70, 6, 400, 50, "Statistics", Theme::Title, Theme::Ink, true,
              Engine::HorizontalAlignment::Center);
-    screen.closeButton = &kit.IconButton("Close", object, 476, 6, 52, ThemeIcons::Close, Theme::Surface);
+    screen.closeButton = &kit.Haptic(kit.IconButton("Close", object, 476, 6, 52, ThemeIcons::Close, Theme::Surface));
 
     Engine::SceneObject& profile = Card(kit, object, "Profile", 60, 140);
     screen.avatar = &TopBarScene::BuildAvatar(kit, profile, 20, 16, 108);
