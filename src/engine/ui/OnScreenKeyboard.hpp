@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Engine {
 
@@ -20,6 +21,15 @@ struct KeyboardOptions {
     std::string placeholder;
     // Most characters the text may hold; 0 or less means no limit.
     int characterLimit = 0;
+
+    // A single-line number pad for a typed amount.
+    static KeyboardOptions NumberPad(std::string placeholder, int characterLimit) {
+        KeyboardOptions options;
+        options.layout = KeyboardLayout::NumberPad;
+        options.placeholder = std::move(placeholder);
+        options.characterLimit = characterLimit;
+        return options;
+    }
 };
 
 // The on-screen keyboard for typed amounts. On the desktop it is a number pad of our own, drawn over the

@@ -7,10 +7,10 @@
 #include "game/ui/MainScreenRegistration.hpp"
 #include "game/ui/ScreenSwitching.hpp"
 #include "game/ui/StatusWarnings.hpp"
+#include "game/ui/TypedAmount.hpp"
 #include "utility/PointerEvents.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <string>
 
@@ -125,7 +125,7 @@ void CasinoBetScreen::OnFrame() {
 void CasinoBetScreen::FinishKeyboardEntry() {
     const Engine::OnScreenKeyboard& keyboard = **touchScreenKeyboard;
     if (keyboard.Status() == Engine::KeyboardStatus::Done) {
-        if (const std::optional<std::int32_t> amount = ParseTypedAmount(keyboard.Text())) {
+        if (const std::optional<int> amount = TypedAmount::Read(keyboard.Text()).amount) {
             SelectAmount(*amount, InputButtonIndex);
         } else {
             // The previous choice stays; the player is told why the entry did nothing.
@@ -139,16 +139,6 @@ void CasinoBetScreen::FinishKeyboardEntry() {
         globalInputBlock->SetActive(false);
     }
     *amountEnteringInProgress = false;
-}
-
-std::optional<std::int32_t> CasinoBetScreen::ParseTypedAmount(std::string_view text) {
-    std::int32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end || value <= 0) {
-        return std::nullopt;
-    }
-    return value;
 }
 
 void CasinoBetScreen::SelectAmountbutton(const SharesAmountButton* selectedButton) {
@@ -185,15 +175,8 @@ void CasinoBetScreen::OpenAmountKeyboard() {
     if (globalInputBlock) {
         globalInputBlock->SetActive(true);
     }
-    Engine::KeyboardOptions options;
-    options.layout = Engine::KeyboardLayout::NumberPad;
-    options.autocorrection = true;
-    options.multiline = false;
-    options.secure = false;
-    options.alert = false;
-    options.placeholder = KeyboardPlaceholder;
-    options.characterLimit = KeyboardCharacterLimit;
-    *touchScreenKeyboard = Engine::OnScreenKeyboard::Open("", options);
+    *touchScreenKeyboard = Engine::OnScreenKeyboard::Open(
+        "", Engine::KeyboardOptions::NumberPad(KeyboardPlaceholder, KeyboardCharacterLimit));
 }
 
 void CasinoBetScreen::CloseKeyboard() {

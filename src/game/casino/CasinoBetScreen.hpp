@@ -15,7 +15,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -68,9 +67,6 @@ public:
     void UpdateUI();
     void OpenAmountKeyboard();
     void CloseKeyboard();
-
-    // A typed percentage: a whole number above 0 that fits 32 bits, else nothing.
-    static std::optional<std::int32_t> ParseTypedAmount(std::string_view text);
 
 protected:
     void OnCreate() override;

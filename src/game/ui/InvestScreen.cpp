@@ -252,15 +252,8 @@ void InvestScreen::OpenKeyboard() {
         return;
     }
     SetObjectActive(globalInputBlock ? &globalInputBlock->GetSceneObject() : nullptr, true);
-    Engine::KeyboardOptions options;
-    options.layout = Engine::KeyboardLayout::NumberPad;
-    options.autocorrection = true;
-    options.multiline = false;
-    options.secure = false;
-    options.alert = false;
-    options.placeholder = AmountPlaceholder;
-    options.characterLimit = AmountCharacterLimit;
-    *touchScreenKeyboard = Engine::OnScreenKeyboard::Open("", options);
+    *touchScreenKeyboard =
+        Engine::OnScreenKeyboard::Open("", Engine::KeyboardOptions::NumberPad(AmountPlaceholder, AmountCharacterLimit));
 }
 
 void InvestScreen::CloseKeyboard() {

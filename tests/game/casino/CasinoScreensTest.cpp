@@ -13,6 +13,7 @@
 #include "game/ui/InterfaceSceneFixture.hpp"
 #include "game/ui/MainUI.hpp"
 #include "game/ui/StatusNotification.hpp"
+#include "game/ui/TypedAmount.hpp"
 
 #include <algorithm>
 #include <functional>
@@ -228,10 +229,10 @@ TEST_F(CasinoScreensTest, AnOddTypedAmountIsRefusedWithAMessageAndACancelledOneC
     EXPECT_EQ(Bet().CurrentBuySellAmount(), 10);
     EXPECT_FALSE(Bet().AmountEnteringInProgress());
 
-    EXPECT_EQ(CasinoBetScreen::ParseTypedAmount("2147483647"), std::numeric_limits<std::int32_t>::max());
-    EXPECT_EQ(CasinoBetScreen::ParseTypedAmount("2147483648"), std::nullopt);
-    EXPECT_EQ(CasinoBetScreen::ParseTypedAmount("-5"), std::nullopt);
-    EXPECT_EQ(CasinoBetScreen::ParseTypedAmount("5x"), std::nullopt);
+    EXPECT_EQ(TypedAmount::Read("2147483647").amount, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(TypedAmount::Read("2147483648").amount, std::nullopt);
+    EXPECT_EQ(TypedAmount::Read("-5").amount, std::nullopt);
+    EXPECT_EQ(TypedAmount::Read("5x").amount, std::nullopt);
 }
 
 TEST_F(CasinoScreensTest, ANaturalPlaysTheDealAndSettlesWithoutAPlayerTurn) {
